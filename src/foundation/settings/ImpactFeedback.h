@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ZQ::Haptics {
+
+// The strength of a single haptic pulse. It lives below the haptics service because settings assets hold it.
+enum class ImpactFeedback { Light, Medium, Heavy };
+
+}  // namespace ZQ::Haptics
