@@ -2,14 +2,12 @@
 
 #include <optional>
 #include <span>
-#include <string_view>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 
 enum class Key { None, Escape, Space, Enter, Tab, W, A, S, D, Up, Down, Left, Right, F11, F12 };
-
-// The key written as its enumerator is: "Escape", "W", "F12".
-std::optional<Key> KeyFromName(std::string_view name);
+ENUM_NAMES(Key, None, Escape, Space, Enter, Tab, W, A, S, D, Up, Down, Left, Right, F11, F12)
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -19,8 +17,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
-    Vector2 position;
-    Vector2 deltaPosition;  // since the previous frame
+    Vec2 position;
+    Vec2 deltaPosition;  // since the previous frame
 };
 
 // Who asks for a key. While a modal canvas shows, the game sees no keys, touches or mouse buttons; the system does.
@@ -31,6 +29,9 @@ enum class InputListener { Game, System };
 // quickest tap is seen to begin and to end. Nothing here depends on the time scale.
 class Input {
 public:
+    // Fingers from this id up are made up by the shell for a gesture, such as the wheel's pinch. They press nothing.
+    static constexpr int FirstGestureFinger = 1000;
+
     // In the order the fingers went down. A finger is still listed in the frame in which it ends.
     static std::span<const Touch> Touches(InputListener listener = InputListener::Game);
 
@@ -39,17 +40,17 @@ public:
     static bool WasKeyReleased(Key key, InputListener listener = InputListener::Game);
 
     // Empty while there is no mouse over the window.
-    static std::optional<Vector2> MousePosition();
-    static Vector2 MouseDelta();  // pixels since the previous frame, +y up
+    static std::optional<Vec2> MousePosition();
+    static Vec2 MouseDelta();  // pixels since the previous frame, +y up
     static bool IsMouseButtonHeld(MouseButton button);
 
-    static void QueueTouchDown(int fingerId, Vector2 position);
-    static void QueueTouchMove(int fingerId, Vector2 position);
-    static void QueueTouchUp(int fingerId, Vector2 position);
+    static void QueueTouchDown(int fingerId, Vec2 position);
+    static void QueueTouchMove(int fingerId, Vec2 position);
+    static void QueueTouchUp(int fingerId, Vec2 position);
     static void QueueTouchCancel(int fingerId);
     static void QueueKey(Key key, bool down);
     // The mouse only hovers and looks around. To press things, the shell queues its left button as a touch.
-    static void QueueMouseMove(Vector2 position, Vector2 delta);
+    static void QueueMouseMove(Vec2 position, Vec2 delta);
     static void QueueMouseButton(MouseButton button, bool down);
     static void QueueMouseLeave();
     // For a loss of focus: cancels every touch and lets go of every key and button, without reporting key releases.
