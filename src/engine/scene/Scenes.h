@@ -33,6 +33,12 @@ public:
 
     // Moves the object to the top of a scene that is never unloaded.
     static void KeepAcrossLoads(SceneObject* object);
+    // Makes an empty object there, such as the host of a service.
+    static SceneObject* CreateKept(std::string name) {
+        SceneObject* object = SceneObject::Create(std::move(name));
+        KeepAcrossLoads(object);
+        return object;
+    }
 
     static const std::string& MainName();
     static bool IsLoaded(std::string_view name);

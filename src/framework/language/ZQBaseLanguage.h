@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Enum.h"
+
 namespace ZQ::Base::Language {
 
 // The languages the game speaks. A member's name is also the name of its translation file.
@@ -26,6 +28,7 @@ enum class ZQBaseLanguage {
     Polish,
     Arabic,
 };
+ENUM_NAMES(ZQBaseLanguage, ChineseSimplified, ChineseTraditional, Danish, Dutch, English, EnglishAU, EnglishGB, Finnish, French, German, Indonesian, Italian, Japanese, Korean, Portuguese, Russian, Spanish, Swedish, Turkish, Polish, Arabic)
 
 class ZQBaseLanguageExtension {
 public:

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+
+// The place for tunables that all levels share; there are none at present.
+class LevelSettings final : public Asset {};

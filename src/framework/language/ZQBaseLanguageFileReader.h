@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Routine.h"
+#include "framework/language/LanguageDictionary.h"
+#include "framework/language/ZQBaseLanguage.h"
+
+namespace ZQ::Base {
+class ZQBaseTask;
+}
+
+namespace ZQ::Base::Language::Services {
+
+struct ModuleDictionaries {
+    LanguageDictionary main;
+    LanguageDictionary custom;
+};
+
+// Reads and parses a module's translation files on a thread of their own and hands the dictionaries over on the main
+// thread, in a later frame. A read completes whatever the files hold; without a main file both dictionaries are empty.
+class ZQBaseLanguageFileReader final : public Tracked {
+public:
+    using Completion = std::function<void(const std::string& moduleKey, ModuleDictionaries)>;
+
+    // Relative to the content folder.
+    static std::string GetLanguageFilePath(const std::string& moduleKey, ZQBaseLanguage language, bool isCustom);
+
+    // No read of that module may be running.
+    void ReadLanguageFile(const std::string& moduleKey, ZQBaseLanguage language, Completion onComplete);
+    bool IsReadingLanguageFile(const std::string& moduleKey) const { return readTasksLookup.contains(moduleKey); }
+
+private:
+    static Routine ReadLanguageFileRoutine(Ref<ZQBaseLanguageFileReader> reader, std::string moduleKey, ZQBaseLanguage language, Completion onComplete);
+
+    std::map<std::string, std::shared_ptr<ZQBaseTask>> readTasksLookup;
+};
+
+}  // namespace ZQ::Base::Language::Services
