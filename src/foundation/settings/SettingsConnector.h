@@ -30,19 +30,33 @@ public:
 
     const GlobalSettings* GlobalGameSettings() const { return globalGameSettings.get(); }
     const OAISettings* AISettings() const { return aiSettings.get(); }
-    const ::PlanetPrefabSettingsContainer* PlanetPrefabSettingsContainer() const { return planetPrefabSettingsContainer.get(); }
-    const ::PlanetRingSettingsContainer* PlanetRingSettingsContainer() const { return planetRingSettingsContainer.get(); }
+    const ::PlanetPrefabSettingsContainer* PlanetPrefabSettingsContainer() const {
+        return planetPrefabSettingsContainer.get();
+    }
+    const ::PlanetRingSettingsContainer* PlanetRingSettingsContainer() const {
+        return planetRingSettingsContainer.get();
+    }
     const ::PlanetTasksSettings* PlanetTasksSettings() const { return planetTasksSettings.get(); }
     const ::PlanetScaleSettings* PlanetScaleSettings() const { return planetScaleSettings.get(); }
-    const ::DecorationPrefabSettingsContainer* DecorationPrefabSettingsContainer() const { return decorationPrefabSettingsContainer.get(); }
+    const ::DecorationPrefabSettingsContainer* DecorationPrefabSettingsContainer() const {
+        return decorationPrefabSettingsContainer.get();
+    }
     const ::SkyboxSettingsContainer* SkyboxSettingsContainer() const { return skyboxSettingsContainer.get(); }
-    const ::SpaceshipPrefabSettingsContainer* SpaceshipPrefabSettingsContainer() const { return spaceshipPrefabSettingsContainer.get(); }
-    const ::SpaceshipGroupMovementSettings* SpaceshipGroupMovementSettings() const { return spaceshipGroupMovementSettings.get(); }
-    const ::ReinforcementSettingsContainer* ReinforcementSettingsContainer() const { return reinforcementSettingsContainer.get(); }
+    const ::SpaceshipPrefabSettingsContainer* SpaceshipPrefabSettingsContainer() const {
+        return spaceshipPrefabSettingsContainer.get();
+    }
+    const ::SpaceshipGroupMovementSettings* SpaceshipGroupMovementSettings() const {
+        return spaceshipGroupMovementSettings.get();
+    }
+    const ::ReinforcementSettingsContainer* ReinforcementSettingsContainer() const {
+        return reinforcementSettingsContainer.get();
+    }
     const ::HologramLevelSettings* HologramLevelSettings() const { return hologramLevelSettings.get(); }
     const ::TutorialSettings* TutorialSettings() const { return tutorialSettings.get(); }
     // The exception: it also keeps the difficulty that the player has reached.
-    ::LevelCreatorConfigurationManager* LevelCreatorConfigurationManager() const { return levelCreatorConfigurationManager.get(); }
+    ::LevelCreatorConfigurationManager* LevelCreatorConfigurationManager() const {
+        return levelCreatorConfigurationManager.get();
+    }
 
 private:
     std::shared_ptr<GlobalSettings> globalGameSettings;

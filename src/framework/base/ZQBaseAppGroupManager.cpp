@@ -45,7 +45,8 @@ void TryAddCurrentAppDataInJsonData(ZQBaseAppGroupJSONData& jsonData) {
     const Device& device = Device::Current();
     auto& apps = jsonData._appData;
     const auto isThisApp = [&](const ZQBaseIOSAppData& app) { return app._bundleID == device.Info().applicationId; };
-    if (std::none_of(apps.begin(), apps.end(), isThisApp)) apps.push_back({device.Info().applicationId, device.DataFolder()});
+    if (std::none_of(apps.begin(), apps.end(), isThisApp))
+        apps.push_back({device.Info().applicationId, device.DataFolder()});
 }
 
 void SaveJsonData(const ZQBaseAppGroupJSONData& jsonData, const std::filesystem::path& file) {

@@ -83,11 +83,17 @@ void Android::ImpactLight() { PlayImpact(150, 10); }
 void Android::ImpactMedium() { PlayImpact(200, 20); }
 void Android::ImpactHeavy() { PlayImpact(255, 30); }
 
-void Android::NotificationSuccess() { PlayPattern(NotificationSuccessTimings, NotificationSuccessAmplitudeTimings, NotificationSuccessAmplitudes); }
+void Android::NotificationSuccess() {
+    PlayPattern(NotificationSuccessTimings, NotificationSuccessAmplitudeTimings, NotificationSuccessAmplitudes);
+}
 
-void Android::NotificationWarning() { PlayPattern(NotificationWarningTimings, NotificationWarningAmplitudeTimings, NotificationWarningAmplitudes); }
+void Android::NotificationWarning() {
+    PlayPattern(NotificationWarningTimings, NotificationWarningAmplitudeTimings, NotificationWarningAmplitudes);
+}
 
-void Android::NotificationError() { PlayPattern(NotificationErrorTimings, NotificationErrorAmplitudeTimings, NotificationErrorAmplitudes); }
+void Android::NotificationError() {
+    PlayPattern(NotificationErrorTimings, NotificationErrorAmplitudeTimings, NotificationErrorAmplitudes);
+}
 
 void Android::HapticClockTick() { AndroidVibrator::PerformHapticFeedback(SystemFeedback::ClockTick); }
 void Android::HapticContextClick() { AndroidVibrator::PerformHapticFeedback(SystemFeedback::ContextClick); }

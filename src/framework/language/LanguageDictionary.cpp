@@ -59,8 +59,8 @@ void AppendCharacter(std::string& text, char32_t code) {
 std::optional<char32_t> TakeNumber(std::string_view& text, int base, size_t fewestDigits, size_t mostDigits) {
     const std::string_view digits = text.substr(0, mostDigits);
     uint32_t number = 0;
-    const auto length =
-        static_cast<size_t>(std::from_chars(digits.data(), digits.data() + digits.size(), number, base).ptr - digits.data());
+    const auto length = static_cast<size_t>(
+        std::from_chars(digits.data(), digits.data() + digits.size(), number, base).ptr - digits.data());
     if (length < fewestDigits) return std::nullopt;
     text.remove_prefix(length);
     return number;
@@ -86,8 +86,8 @@ std::optional<char32_t> TakeControlEscape(std::string_view& text) {
 // Beyond ASCII, everything outside the blocks of punctuation and symbols counts as part of a word.
 bool IsWordCharacter(char32_t code) {
     constexpr std::pair<char32_t, char32_t> Others[] = {
-        {0x00, '/'},      {':', '@'},       {'[', '^'},       {'`', '`'},       {'{', 0xBF},
-        {0xD7, 0xD7},     {0xF7, 0xF7},     {0x2000, 0x200B}, {0x200E, 0x203E}, {0x2041, 0x2BFF},
+        {0x00, '/'},      {':', '@'},       {'[', '^'},       {'`', '`'},        {'{', 0xBF},
+        {0xD7, 0xD7},     {0xF7, 0xF7},     {0x2000, 0x200B}, {0x200E, 0x203E},  {0x2041, 0x2BFF},
         {0x3000, 0x3020}, {0xFF01, 0xFF0F}, {0xFF1A, 0xFF20}, {0x1F000, 0x1FAFF}};
     return std::none_of(std::begin(Others), std::end(Others),
                         [code](auto range) { return code >= range.first && code <= range.second; });

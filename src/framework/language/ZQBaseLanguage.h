@@ -28,7 +28,9 @@ enum class ZQBaseLanguage {
     Polish,
     Arabic,
 };
-ENUM_NAMES(ZQBaseLanguage, ChineseSimplified, ChineseTraditional, Danish, Dutch, English, EnglishAU, EnglishGB, Finnish, French, German, Indonesian, Italian, Japanese, Korean, Portuguese, Russian, Spanish, Swedish, Turkish, Polish, Arabic)
+ENUM_NAMES(ZQBaseLanguage, ChineseSimplified, ChineseTraditional, Danish, Dutch, English, EnglishAU, EnglishGB, Finnish,
+           French, German, Indonesian, Italian, Japanese, Korean, Portuguese, Russian, Spanish, Swedish, Turkish,
+           Polish, Arabic)
 
 class ZQBaseLanguageExtension {
 public:

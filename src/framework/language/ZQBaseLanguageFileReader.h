@@ -34,7 +34,8 @@ public:
     bool IsReadingLanguageFile(const std::string& moduleKey) const { return readTasksLookup.contains(moduleKey); }
 
 private:
-    static Routine ReadLanguageFileRoutine(Ref<ZQBaseLanguageFileReader> reader, std::string moduleKey, ZQBaseLanguage language, Completion onComplete);
+    static Routine ReadLanguageFileRoutine(Ref<ZQBaseLanguageFileReader> reader, std::string moduleKey,
+                                           ZQBaseLanguage language, Completion onComplete);
 
     std::map<std::string, std::shared_ptr<ZQBaseTask>> readTasksLookup;
 };
