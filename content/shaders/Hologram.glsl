@@ -1,0 +1,55 @@
+// A projected image: a bright rim, rising scan lines, the scanner's wave, and on request a glitch.
+#pragma optional _MainTex
+#include "include/Common.glsl"
+#include "include/Noise.glsl"
+#include "include/ScanWave.glsl"
+
+uniform sampler2D _MainTex;  // its brightness patterns the surface
+uniform float _Alpha = 1.0;
+uniform float _Fill;         // brightness of the surface that faces the camera
+uniform float _LineDensity;  // scan lines to one of the model's own units
+uniform float _GlitchEnabled;
+uniform float _GlitchRandomModifier;  // sets neighbours out of step
+
+VARYING vec2 vUv;
+VARYING vec3 vNormal;
+VARYING vec3 vToCamera;
+VARYING vec2 vHeightAndWave;
+flat VARYING vec4 vTint;
+
+#ifdef VERTEX
+void main() {
+    vec3 world = WorldPosition();
+    float scale = max(length(ToWorld(vec4(0.0, 1.0, 0.0, 0.0))), 0.00001);
+    float height = ToWorld(vec4(aPosition, 0.0)).y / scale;
+
+    // In short bursts, slices of the image jump sideways.
+    float tick = mod(floor(uTime.y * 14.0), 512.0) + _GlitchRandomModifier * 37.0;
+    float burst = _GlitchEnabled * step(0.72, Hash(floor(tick / 4.0)));
+    float slice = Hash(floor(height * 7.0) + tick) - 0.5;
+    vToCamera = DirectionToCamera(world);
+    world += cross(vToCamera, vec3(0.0, 1.0, 0.0)) * (burst * slice * step(0.3, abs(slice)) * scale * 0.3);
+
+    vUv = aUv;
+    vNormal = WorldNormal();
+    vHeightAndWave = vec2(height, ScanWave(world));
+    vTint = vec4(aTint.rgb, aTint.a * _Alpha * (1.0 - 0.35 * burst * Hash(tick)));
+    gl_Position = ToClip(world);
+}
+#else
+void main() {
+    float height = vHeightAndWave.x;
+    float phase = height * _LineDensity - uTime.y * 1.5;
+    // Lines finer than the pixels would shimmer, so they fade to their mean.
+    float lines = mix(abs(fract(phase) * 2.0 - 1.0), 0.5, Saturate(fwidth(phase) * 3.0 - 0.75));
+    float sweep = Square(Square(Square(fract(height * 0.25 - uTime.y * 0.3))));
+    float rim = Square(1.0 - abs(dot(normalize(vNormal), vToCamera)));
+
+    float fill = _Fill;
+#ifdef USE_MainTex
+    fill *= 0.3 + 2.0 * dot(texture(_MainTex, vUv).rgb, vec3(0.33));
+#endif
+    float glow = (fill + 0.25 * sweep) * (0.45 + 1.1 * lines) + rim * 1.2 + vHeightAndWave.y;
+    oColor = vec4(vTint.rgb + 0.45 * Saturate(glow - 0.7), Saturate(glow) * vTint.a);
+}
+#endif

@@ -1,0 +1,32 @@
+// Ships, stations and rocks, lit at their vertices. The vertex colour is the paint, which the main colour tints;
+// its alpha is how much it glows.
+#include "include/Common.glsl"
+
+uniform vec4 _EmissionColor = vec4(1.0, 1.0, 1.0, 1.0);  // multiplies the glowing parts
+uniform float _SelfLight;     // share of the main colour that shows all over, so that a far ship keeps its colour
+uniform float _Specular;
+uniform vec4 _RimColor;
+uniform float _Alpha = 1.0;
+
+VARYING vec4 vColor;
+
+#ifdef VERTEX
+void main() {
+    vec3 world = WorldPosition();
+    vec3 normal = WorldNormal();
+    vec3 toCamera = DirectionToCamera(world);
+    vec3 paint = aColor.rgb * aTint.rgb;
+
+    float sun = Saturate(dot(normal, uLightDirection) * 0.8 + 0.2);
+    float facing = Saturate(dot(normal, toCamera));
+    float glint = Square(Square(Square(Square(Saturate(dot(normal, normalize(uLightDirection + toCamera)))))));
+    vec3 lit = paint * (uAmbientColor + uLightColor * sun + 0.15 * facing) + uLightColor * (glint * _Specular);
+    lit += _RimColor.rgb * (_RimColor.a * Square(1.0 - facing));
+    lit = mix(lit, aTint.rgb, _SelfLight);
+
+    vColor = vec4(mix(lit, paint * _EmissionColor.rgb, aColor.a), aTint.a * _Alpha);
+    gl_Position = ToClip(world);
+}
+#else
+void main() { oColor = vColor; }
+#endif

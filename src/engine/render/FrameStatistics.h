@@ -1,0 +1,8 @@
+#pragma once
+
+// What it took to draw a frame.
+struct FrameStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    int deviceObjects = 0;  // textures, meshes and shaders that the device holds
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "engine/render/GpuHandle.h"
+#include "engine/render/gl/Program.h"
+
+class Mesh;
+class Shader;
+class Texture;
+
+// What the device holds for one texture, mesh or shader.
+struct GpuObject {
+    GLuint texture = 0;
+    GLuint vertexArray = 0;
+    GLuint buffers[2] = {};
+    std::list<Program> programs;
+    bool released = false;
+
+    void Release();
+};
+
+// Brings assets to the device when they are first used or have changed, and frees what belonged to assets that are
+// gone. An asset that outlives the store is brought over again by the next one.
+class GpuStore {
+public:
+    GpuStore() = default;
+    ~GpuStore();
+    GpuStore(const GpuStore&) = delete;
+    GpuStore& operator=(const GpuStore&) = delete;
+
+    // Binds it to the active texture unit.
+    void Bind(const Texture& texture);
+    // Binds its vertex array.
+    void Bind(const Mesh& mesh);
+    const Program& ProgramOf(const Shader& shader, std::uint32_t options);
+
+    void ReleaseUnused();
+    std::size_t ObjectCount() const { return objects.size(); }
+
+private:
+    // True when the handle had no living object and was given an empty one.
+    bool Renew(GpuHandle& handle);
+
+    std::vector<GpuHandle> objects;
+};
+
+// Feeds a vertex input with floats from the bound array buffer, for each vertex or, with a divisor, each instance.
+void PointAttribute(GLuint slot, GLint floats, std::size_t stride, std::size_t offset, GLuint divisor = 0);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <initializer_list>
+#include <memory>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameStatistics.h"
+#include "engine/render/Material.h"
+#include "engine/render/gl/GpuStore.h"
+
+class RenderTarget;
+
+// Issues the draw calls of draw lists and full-screen passes, into whatever target is bound. A shader's value comes
+// from the first that has it of: the renderer's block, the material, the view, the globals, the shader's default.
+class Painter {
+public:
+    struct PassInput {
+        ShaderProperty property;
+        const RenderTarget* target;
+    };
+
+    Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    GpuStore& Store() { return store; }
+    FrameStatistics& Statistics() { return statistics; }
+    // The camera's place, the light and the time, as shaders see them.
+    PropertyBlock& ViewValues() { return viewValues; }
+
+    void Clear(Color color);
+    void ClearDepth();
+    void Draw(const DrawList& list);
+    // Covers the target with what the shader makes of the inputs.
+    void DrawPass(const Shader& shader, const PropertyBlock& values, std::initializer_list<PassInput> inputs);
+
+private:
+    struct ValueSources;
+
+    void UploadStreams(const DrawList& list);
+    bool UseStyle(const DrawStyle& style, const DrawView& view);
+    const Program* UseProgram(const Shader& shader, const ValueSources& sources, TextureWrap wrap);
+    void BindTexture(const Program::Uniform& uniform, const ValueSources& sources, TextureWrap wrap);
+    void DrawInstances(const DrawList::Batch& batch);
+    void DrawLooseGeometry(const DrawList::Batch& batch);
+    GLuint Sampler(TextureWrap wrap, bool mipmaps) const { return samplers[static_cast<int>(wrap)][mipmaps]; }
+
+    GpuStore store;
+    FrameStatistics statistics;
+    PropertyBlock viewValues;
+    std::shared_ptr<Texture> white;
+    std::shared_ptr<Texture> black;
+    GLuint samplers[3][2] = {};
+    GLuint looseVertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLuint instanceBuffer = 0;
+};

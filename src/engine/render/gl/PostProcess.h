@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/PropertyBlock.h"
+#include "engine/render/gl/RenderTarget.h"
+
+class Painter;
+class Shader;
+
+// Turns the drawn world into the picture on the screen: bloom, smoothed edges, and the scaling up.
+class PostProcess {
+public:
+    explicit PostProcess(Painter& painter);
+
+    // Leaves a target of its own bound.
+    void MakeBloom(const RenderTarget& world);
+    // Draws into the bound target. A `bloomIntensity` above 0 needs MakeBloom first.
+    void Compose(const RenderTarget& world, float bloomIntensity, bool smoothEdges);
+
+private:
+    void Filter(const Shader& shader, const RenderTarget& source, Vector2 texel);
+
+    Painter& painter;
+    std::shared_ptr<Shader> gather;
+    std::shared_ptr<Shader> blur;
+    std::shared_ptr<Shader> compose;
+    RenderTarget bloom;
+    RenderTarget halfBlurred;
+    PropertyBlock values;
+};

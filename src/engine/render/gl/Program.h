@@ -1,0 +1,47 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/PropertyBlock.h"
+
+class Shader;
+
+// The slots of the vertex inputs that a shader may declare.
+namespace Attribute {
+enum : GLuint { Position, Normal, Uv, Color, Shape, Extra, Pose0, Pose1, Pose2, Tint };
+}
+
+// A shader compiled with one choice of its optional parts. One that fails to compile is reported and draws nothing.
+class Program {
+public:
+    struct Uniform {
+        ShaderProperty property;
+        GLint location;
+        GLenum type;
+        GLint length;  // more than 1 for an array
+        GLint unit;    // the texture unit of a sampler, else -1
+    };
+
+    // Bit n of `options` switches the shader's nth optional part on.
+    Program(const Shader& shader, std::uint32_t options);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    std::uint32_t Options() const { return options; }
+    // False when there is nothing to draw with.
+    bool Use() const;
+    const std::vector<Uniform>& Uniforms() const { return uniforms; }
+    GLint ViewProjectionLocation() const { return viewProjectionLocation; }
+
+private:
+    void ListUniforms();
+
+    std::uint32_t options;
+    GLuint name = 0;
+    GLint viewProjectionLocation = -1;
+    std::vector<Uniform> uniforms;
+};
