@@ -6,6 +6,7 @@
 
 uniform sampler2D _MainTex;  // its brightness patterns the surface
 uniform float _Alpha = 1.0;
+uniform float Vector1_4B0E5492 = 1.0;  // a second opacity, by which fleets fade
 uniform float _Fill;         // brightness of the surface that faces the camera
 uniform float _LineDensity;  // scan lines to one of the model's own units
 uniform float _GlitchEnabled;
@@ -33,7 +34,7 @@ void main() {
     vUv = aUv;
     vNormal = WorldNormal();
     vHeightAndWave = vec2(height, ScanWave(world));
-    vTint = vec4(aTint.rgb, aTint.a * _Alpha * (1.0 - 0.35 * burst * Hash(tick)));
+    vTint = vec4(aTint.rgb, aTint.a * _Alpha * Vector1_4B0E5492 * (1.0 - 0.35 * burst * Hash(tick)));
     gl_Position = ToClip(world);
 }
 #else

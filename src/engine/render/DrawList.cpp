@@ -10,12 +10,10 @@
 
 namespace {
 
-constexpr Color Untinted{1, 1, 1, 1};
-
 Color TintOf(const DrawStyle& style) {
     if (style.color) return *style.color;
     const PropertyBlock::Entry* own = style.properties ? style.properties->FindMainColor() : nullptr;
-    return own ? Color{own->value.x, own->value.y, own->value.z, own->value.w} : style.material->MainColor();
+    return own ? own->AsColor() : style.material->MainColor();
 }
 
 std::uint64_t KeyOf(const DrawStyle& style, const Mesh* mesh) {
@@ -33,9 +31,9 @@ void DrawList::Begin(const DrawView& newView, Order newOrder) {
     view = newView;
     order = newOrder;
     for (int side = 0; side < 4; ++side) {
-        const Vector4 across = glm::row(view.viewProjection, side / 2) * (side % 2 == 0 ? 1.0f : -1.0f);
-        const Vector4 plane = glm::row(view.viewProjection, 3) + across;
-        sides[side] = plane / glm::length(Vector3(plane));
+        const Vec4 across = glm::row(view.viewProjection, side / 2) * (side % 2 == 0 ? 1.0f : -1.0f);
+        const Vec4 plane = glm::row(view.viewProjection, 3) + across;
+        sides[side] = plane / glm::length(Vec3(plane));
     }
     items.clear();
     places.clear();
@@ -46,14 +44,14 @@ void DrawList::Begin(const DrawView& newView, Order newOrder) {
     indices.clear();
 }
 
-bool DrawList::IsVisible(Vector3 centre, float radius) const {
-    return std::ranges::all_of(sides, [&](Vector4 side) { return glm::dot(side, Vector4(centre, 1)) >= -radius; });
+bool DrawList::IsVisible(Vec3 centre, float radius) const {
+    return std::ranges::all_of(sides, [&](Vec4 side) { return glm::dot(side, Vec4(centre, 1)) >= -radius; });
 }
 
-void DrawList::AddMesh(const DrawStyle& style, const Mesh& mesh, const Matrix4& pose) {
+void DrawList::AddMesh(const DrawStyle& style, const Mesh& mesh, const Mat4& pose) {
     if (!style.material) return;
 
-    const Vector3 centre = pose[3];
+    const Vec3 centre = pose[3];
     const float scale = std::max({glm::length(pose[0]), glm::length(pose[1]), glm::length(pose[2])});
     if (scale == 0) return;
     // A sky surrounds the camera wherever its object is.
@@ -63,19 +61,19 @@ void DrawList::AddMesh(const DrawStyle& style, const Mesh& mesh, const Matrix4& 
     poses.push_back(pose);
 }
 
-std::span<Vertex> DrawList::AddQuads(const DrawStyle& style, Vector3 sortPoint, int count) {
+std::span<Vertex> DrawList::AddQuads(const DrawStyle& style, Vec3 sortPoint, int count) {
     return AddVertices(style, sortPoint, Shape::Quads, count * 4);
 }
 
-std::span<Vertex> DrawList::AddStrip(const DrawStyle& style, Vector3 sortPoint, int pairs) {
+std::span<Vertex> DrawList::AddStrip(const DrawStyle& style, Vec3 sortPoint, int pairs) {
     return AddVertices(style, sortPoint, Shape::Strip, pairs * 2);
 }
 
-std::span<Vertex> DrawList::AddTriangles(const DrawStyle& style, Vector3 sortPoint, int count) {
+std::span<Vertex> DrawList::AddTriangles(const DrawStyle& style, Vec3 sortPoint, int count) {
     return AddVertices(style, sortPoint, Shape::Triangles, count * 3);
 }
 
-std::span<Vertex> DrawList::AddVertices(const DrawStyle& style, Vector3 sortPoint, Shape shape, int count) {
+std::span<Vertex> DrawList::AddVertices(const DrawStyle& style, Vec3 sortPoint, Shape shape, int count) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.resize(first + std::max(count, 0));
     if (style.material && count >= 3) {
@@ -84,7 +82,7 @@ std::span<Vertex> DrawList::AddVertices(const DrawStyle& style, Vector3 sortPoin
     return std::span(vertices).subspan(first);
 }
 
-void DrawList::AddItem(const Item& item, Vector3 sortPoint) {
+void DrawList::AddItem(const Item& item, Vec3 sortPoint) {
     const Material& material = *item.style.material;
     const std::uint64_t key = KeyOf(item.style, item.mesh);
     const std::uint64_t layer = RankBits(material.Queue()) << 48 | RankBits(item.style.sortingOrder) << 32;
@@ -119,13 +117,13 @@ void DrawList::Finish() {
 }
 
 void DrawList::AppendInstance(const Item& item) {
-    const Matrix4& pose = poses[item.first];
+    const Mat4& pose = poses[item.first];
     instances.push_back({{glm::row(pose, 0), glm::row(pose, 1), glm::row(pose, 2)}, TintOf(item.style)});
 }
 
 void DrawList::AppendIndices(const Item& item) {
     // Loose geometry has no instances, so its vertices carry the main colour.
-    if (const Color tint = TintOf(item.style); tint != Untinted) {
+    if (const Color tint = TintOf(item.style); tint != Color::White) {
         for (Vertex& vertex : std::span(vertices).subspan(item.first, item.count)) vertex.color = vertex.color * tint;
     }
 

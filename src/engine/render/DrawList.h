@@ -14,11 +14,11 @@ class Texture;
 
 // A corner of geometry that is made anew for each frame.
 struct Vertex {
-    Vector3 position;  // in the world; on the screen, in pixels from the bottom left
-    Vector2 uv;        // (0, 0) is a texture's top left corner
-    Color color{1, 1, 1, 1};
-    Vector4 shape;  // `aShape` and `aExtra` in the shader, for it to use as it likes
-    Vector4 extra;
+    Vec3 position;  // in the world; on the screen, in pixels from the bottom left
+    Vec2 uv;        // (0, 0) is a texture's top left corner
+    Color color;
+    Vec4 shape;  // `aShape` and `aExtra` in the shader, for it to use as it likes
+    Vec4 extra;
 };
 
 // How something looks. What it points to must live until the frame is drawn.
@@ -32,11 +32,11 @@ struct DrawStyle {
 
 // Where a camera stands, and what it sees.
 struct DrawView {
-    Vector3 position;
-    Vector3 right{1, 0, 0};
-    Vector3 up{0, 1, 0};
-    Vector3 forward{0, 0, 1};
-    Matrix4 viewProjection{1};
+    Vec3 position;
+    Vec3 right{1, 0, 0};
+    Vec3 up{0, 1, 0};
+    Vec3 forward{0, 0, 1};
+    Mat4 viewProjection{1};
     float pixelSize = 0;  // the width in the world of one pixel, one unit in front of the camera
 };
 
@@ -48,22 +48,22 @@ class DrawList {
 public:
     const DrawView& View() const { return view; }
     // False when no part of the sphere can be seen.
-    bool IsVisible(Vector3 centre, float radius) const;
+    bool IsVisible(Vec3 centre, float radius) const;
 
-    void AddMesh(const DrawStyle& style, const Mesh& mesh, const Matrix4& pose);
+    void AddMesh(const DrawStyle& style, const Mesh& mesh, const Mat4& pose);
 
     // These return vertices to fill in, valid until the next call. `sortPoint` stands for them all in the ordering.
     // Four for each quad, going around it.
-    std::span<Vertex> AddQuads(const DrawStyle& style, Vector3 sortPoint, int count);
+    std::span<Vertex> AddQuads(const DrawStyle& style, Vec3 sortPoint, int count);
     // Two for each cross-section of a ribbon.
-    std::span<Vertex> AddStrip(const DrawStyle& style, Vector3 sortPoint, int pairs);
+    std::span<Vertex> AddStrip(const DrawStyle& style, Vec3 sortPoint, int pairs);
     // Three for each triangle.
-    std::span<Vertex> AddTriangles(const DrawStyle& style, Vector3 sortPoint, int count);
+    std::span<Vertex> AddTriangles(const DrawStyle& style, Vec3 sortPoint, int count);
 
     // The rest is for whoever draws the list.
 
     struct Instance {
-        Vector4 poseRows[3];
+        Vec4 poseRows[3];
         Color tint;
     };
     // One draw call: a range of Instances() when it has a mesh, else a range of Indices().
@@ -100,17 +100,17 @@ private:
         std::uint64_t key;
     };
 
-    std::span<Vertex> AddVertices(const DrawStyle& style, Vector3 sortPoint, Shape shape, int count);
-    void AddItem(const Item& item, Vector3 sortPoint);
+    std::span<Vertex> AddVertices(const DrawStyle& style, Vec3 sortPoint, Shape shape, int count);
+    void AddItem(const Item& item, Vec3 sortPoint);
     void AppendInstance(const Item& item);
     void AppendIndices(const Item& item);
 
     DrawView view;
     Order order = Order::Sorted;
-    Vector4 sides[4];  // the planes that bound the view, facing inwards
+    Vec4 sides[4];  // the planes that bound the view, facing inwards
     std::vector<Item> items;
     std::vector<Place> places;
-    std::vector<Matrix4> poses;
+    std::vector<Mat4> poses;
     std::vector<Batch> batches;
     std::vector<Instance> instances;
     std::vector<Vertex> vertices;

@@ -8,10 +8,10 @@
 #include "engine/core/Math.h"
 
 struct MeshVertex {
-    Vector3 position;
-    Vector3 normal;
-    Vector2 uv;  // (0, 0) is a texture's top left corner
-    Color color{1, 1, 1, 1};
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;  // (0, 0) is a texture's top left corner
+    Color color;
 };
 
 // Triangles in memory. Seen from its front, a triangle's corners run counter-clockwise.

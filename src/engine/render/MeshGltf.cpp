@@ -69,11 +69,11 @@ void AddPrimitive(MeshData& mesh, const tinygltf::Model& model, const tinygltf::
 
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        MeshVertex& vertex = mesh.vertices.emplace_back(MeshVertex{Vector3(pose * positions[i]), {0, 1, 0}});
+        MeshVertex& vertex = mesh.vertices.emplace_back(MeshVertex{Vec3(pose * positions[i]), {0, 1, 0}});
         if (i < normals.size()) vertex.normal = glm::normalize(normalPose * glm::dvec3(normals[i]));
         if (i < uvs.size()) vertex.uv = uvs[i];
         if (i < colors.size()) {
-            const Vector4 color = colors[i];
+            const Vec4 color = colors[i];
             vertex.color = {color.x, color.y, color.z, color.w};
         }
     }

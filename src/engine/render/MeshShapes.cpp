@@ -1,11 +1,8 @@
 #include <cmath>
-#include <numbers>
 
 #include "engine/render/MeshData.h"
 
 namespace {
-
-constexpr float HalfTurn = std::numbers::pi_v<float>;
 
 // Adds a sheet of cells whose vertices `at` gives for each uv. Seen from the front, u runs right and v down.
 template <class VertexAt>
@@ -13,7 +10,7 @@ void AddSheet(MeshData& mesh, int columns, int rows, VertexAt at) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
-            mesh.vertices.push_back(at(Vector2(column, row) / Vector2(columns, rows)));
+            mesh.vertices.push_back(at(Vec2(column, row) / Vec2(columns, rows)));
         }
     }
     for (int row = 0; row < rows; ++row) {
@@ -26,13 +23,13 @@ void AddSheet(MeshData& mesh, int columns, int rows, VertexAt at) {
 }
 
 // A point of the unit circle in the xz plane, going counter-clockwise as seen from above.
-Vector3 Around(float turns) {
-    const float angle = (turns < 1 ? turns : 0) * 2 * HalfTurn;
+Vec3 Around(float turns) {
+    const float angle = (turns < 1 ? turns : 0) * 2 * Math::Pi;
     return {-std::sin(angle), 0, std::cos(angle)};
 }
 
-void AddFace(MeshData& mesh, Vector3 centre, Vector3 right, Vector3 down) {
-    AddSheet(mesh, 1, 1, [&](Vector2 uv) {
+void AddFace(MeshData& mesh, Vec3 centre, Vec3 right, Vec3 down) {
+    AddSheet(mesh, 1, 1, [&](Vec2 uv) {
         return MeshVertex{centre + right * (uv.x - 0.5f) + down * (uv.y - 0.5f), glm::cross(right, down), uv};
     });
 }
@@ -65,8 +62,8 @@ MeshData MeshData::Cube() {
 
 MeshData MeshData::Sphere(int segments) {
     MeshData mesh;
-    AddSheet(mesh, segments, segments / 2, [](Vector2 uv) {
-        const Vector3 point = Around(uv.x) * std::sin(uv.y * HalfTurn) + Vector3(0, std::cos(uv.y * HalfTurn), 0);
+    AddSheet(mesh, segments, segments / 2, [](Vec2 uv) {
+        const Vec3 point = Around(uv.x) * std::sin(uv.y * Math::Pi) + Vec3(0, std::cos(uv.y * Math::Pi), 0);
         return MeshVertex{point, point, uv};
     });
     return mesh;
@@ -74,7 +71,7 @@ MeshData MeshData::Sphere(int segments) {
 
 MeshData MeshData::Ring(float innerRadius, int segments) {
     MeshData mesh;
-    AddSheet(mesh, segments, 1, [&](Vector2 uv) {
+    AddSheet(mesh, segments, 1, [&](Vec2 uv) {
         return MeshVertex{Around(uv.x) * glm::mix(innerRadius, 1.0f, uv.y), {0, 1, 0}, {uv.y, uv.x}};
     });
     return mesh;
@@ -82,6 +79,6 @@ MeshData MeshData::Ring(float innerRadius, int segments) {
 
 MeshData MeshData::Disc(int segments) {
     MeshData mesh = Ring(0, segments);
-    for (MeshVertex& vertex : mesh.vertices) vertex.uv = Vector2(vertex.position.x, -vertex.position.z) * 0.5f + 0.5f;
+    for (MeshVertex& vertex : mesh.vertices) vertex.uv = Vec2(vertex.position.x, -vertex.position.z) * 0.5f + 0.5f;
     return mesh;
 }

@@ -6,7 +6,7 @@
 namespace {
 
 std::uint64_t KeyOf(const PropertyBlock::Entry& entry) {
-    if (entry.property == ShaderProperties::BaseColor || entry.property == ShaderProperties::Color) return 0;
+    if (ShaderProperties::IsMainColor(entry.property)) return 0;
 
     std::uint64_t key = MixKey(entry.property.Id(), reinterpret_cast<std::uintptr_t>(entry.texture.get()));
     for (int i = 0; i < 4; ++i) key = MixKey(key, std::bit_cast<std::uint32_t>(entry.value[i]));
@@ -21,13 +21,13 @@ void PropertyBlock::Clear() {
 }
 
 Color PropertyBlock::GetColor(ShaderProperty property) const {
-    const Vector4 value = GetVector(property);
-    return {value.x, value.y, value.z, value.w};
+    const Entry* entry = Find(property);
+    return entry ? entry->AsColor() : Color::Clear;
 }
 
-Vector4 PropertyBlock::GetVector(ShaderProperty property) const {
+Vec4 PropertyBlock::GetVector(ShaderProperty property) const {
     const Entry* entry = Find(property);
-    return entry ? entry->value : Vector4(0);
+    return entry ? entry->value : Vec4(0);
 }
 
 std::shared_ptr<Texture> PropertyBlock::GetTexture(ShaderProperty property) const {
@@ -35,10 +35,10 @@ std::shared_ptr<Texture> PropertyBlock::GetTexture(ShaderProperty property) cons
     return entry ? entry->texture : nullptr;
 }
 
-void PropertyBlock::SetVector(ShaderProperty property, Vector4 value) { Set({property, value, nullptr}); }
+void PropertyBlock::SetVector(ShaderProperty property, Vec4 value) { Set({property, value, nullptr}); }
 
 void PropertyBlock::SetTexture(ShaderProperty property, std::shared_ptr<Texture> texture) {
-    Set({property, Vector4(0), std::move(texture)});
+    Set({property, Vec4(0), std::move(texture)});
 }
 
 const PropertyBlock::Entry* PropertyBlock::Find(ShaderProperty property) const {

@@ -31,6 +31,8 @@ constexpr ShaderProperty BaseColor{"_BaseColor"};
 constexpr ShaderProperty Color{"_Color"};
 constexpr ShaderProperty MainTexture{"_MainTex"};
 constexpr ShaderProperty MainTextureTiling{"_MainTexTiling"};
+
+constexpr bool IsMainColor(ShaderProperty property) { return property == BaseColor || property == Color; }
 }  // namespace ShaderProperties
 
 // Folds a value into a key that tells apart what may be drawn together.
@@ -50,22 +52,23 @@ public:
     float GetFloat(ShaderProperty property) const { return GetVector(property).x; }
     int GetInt(ShaderProperty property) const { return static_cast<int>(GetFloat(property)); }
     Color GetColor(ShaderProperty property) const;
-    Vector4 GetVector(ShaderProperty property) const;
+    Vec4 GetVector(ShaderProperty property) const;
     std::shared_ptr<Texture> GetTexture(ShaderProperty property) const;
 
     void SetFloat(ShaderProperty property, float value) { SetVector(property, {value, 0, 0, 0}); }
     void SetInt(ShaderProperty property, int value) { SetFloat(property, static_cast<float>(value)); }
-    void SetColor(ShaderProperty property, Color value) { SetVector(property, {value.r, value.g, value.b, value.a}); }
-    void SetVector(ShaderProperty property, Vector4 value);
+    void SetColor(ShaderProperty property, Color value) { SetVector(property, value.ToVec4()); }
+    void SetVector(ShaderProperty property, Vec4 value);
     void SetTexture(ShaderProperty property, std::shared_ptr<Texture> texture);
 
     struct Entry {
         ShaderProperty property;
-        Vector4 value;
+        Vec4 value;
         std::shared_ptr<Texture> texture;
+
+        Color AsColor() const { return {value.x, value.y, value.z, value.w}; }
     };
     const Entry* Find(ShaderProperty property) const;
-    const std::vector<Entry>& Entries() const { return entries; }
     // The entry of "_BaseColor", or else that of "_Color", or null.
     const Entry* FindMainColor() const;
 

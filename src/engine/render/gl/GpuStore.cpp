@@ -24,15 +24,14 @@ void Allocate(const Texture& texture) {
     }
 }
 
-void Upload(const Texture& texture, Texture::Rows rows) {
+void Upload(const Texture& texture, int firstRow, int rowCount, const std::uint8_t* bytes) {
     const GLenum format = texture.Format() == TextureFormat::Red ? GL_RED : GL_RGBA;
-    const std::uint8_t* bytes = texture.RowBytes(rows.begin);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (texture.IsCubeMap()) {
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, texture.Width(), texture.Height(), Texture::CubeFaces, format,
                         GL_UNSIGNED_BYTE, bytes);
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, texture.Width(), rows.end - rows.begin, format,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), rowCount, format,
                         GL_UNSIGNED_BYTE, bytes);
     }
     if (texture.HasMipmaps()) glGenerateMipmap(TargetOf(texture));
@@ -72,16 +71,18 @@ bool GpuStore::Renew(GpuHandle& handle) {
     return true;
 }
 
+bool GpuStore::Holds(const Texture& texture) const { return texture.gpu && !texture.gpu->released; }
+
 void GpuStore::Bind(const Texture& texture) {
     const bool isNew = Renew(texture.gpu);
     if (isNew) glGenTextures(1, &texture.gpu->texture);
     glBindTexture(TargetOf(texture), texture.gpu->texture);
 
     const Texture::Rows rows = isNew ? Texture::Rows{0, texture.Height()} : texture.changedRows;
-    if (rows.begin >= rows.end) return;
+    if (rows.begin == rows.end) return;
 
     if (isNew) Allocate(texture);
-    Upload(texture, rows);
+    Upload(texture, rows.begin, rows.end - rows.begin, texture.BytesFrom(rows.begin).data());
     texture.OnUploaded();
 }
 

@@ -33,6 +33,7 @@ public:
     GpuStore(const GpuStore&) = delete;
     GpuStore& operator=(const GpuStore&) = delete;
 
+    bool Holds(const Texture& texture) const;
     // Binds it to the active texture unit.
     void Bind(const Texture& texture);
     // Binds its vertex array.

@@ -28,7 +28,7 @@ void ApplyStates(const RenderStates& states) {
     glDepthMask(states.depth == DepthMode::Write);
 }
 
-void SetValue(const Program::Uniform& uniform, Vector4 value) {
+void SetValue(const Program::Uniform& uniform, Vec4 value) {
     switch (uniform.type) {
         case GL_FLOAT: glUniform1f(uniform.location, value.x); break;
         case GL_FLOAT_VEC2: glUniform2f(uniform.location, value.x, value.y); break;
@@ -65,9 +65,9 @@ struct Painter::ValueSources {
         }
         return defaults.Find(property);
     }
-    Vector4 ValueOf(ShaderProperty property) const {
+    Vec4 ValueOf(ShaderProperty property) const {
         const PropertyBlock::Entry* entry = Find(property);
-        return entry ? entry->value : Vector4(0);
+        return entry ? entry->value : Vec4(0);
     }
     const Texture* TextureOf(ShaderProperty property) const {
         if (mainTexture && property == ShaderProperties::MainTexture) return mainTexture;
@@ -163,11 +163,11 @@ void Painter::UploadStreams(const DrawList& list) {
 
 bool Painter::UseStyle(const DrawStyle& style, const DrawView& view) {
     const Material& material = *style.material;
-    const Shader* shader = material.Shader();
+    const Shader* shader = material.Shader().get();
     if (!shader) return false;
 
     const ValueSources sources{
-        shader->Defaults(), {style.properties, &material.Values(), &viewValues, &Shader::Globals()}, style.texture};
+        shader->Defaults(), {style.properties, &material, &viewValues, &Shader::Globals()}, style.texture};
     const Program* program = UseProgram(*shader, sources, material.States().wrap);
     if (!program) return false;
 
@@ -215,7 +215,7 @@ void Painter::DrawInstances(const DrawList::Batch& batch) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     constexpr std::size_t Stride = sizeof(DrawList::Instance);
     for (GLuint slot = Attribute::Pose0; slot <= Attribute::Tint; ++slot) {
-        PointAttribute(slot, 4, Stride, batch.first * Stride + (slot - Attribute::Pose0) * sizeof(Vector4), 1);
+        PointAttribute(slot, 4, Stride, batch.first * Stride + (slot - Attribute::Pose0) * sizeof(Vec4), 1);
     }
     const auto indexCount = static_cast<GLsizei>(batch.mesh->Data().indices.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, batch.count);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/PostProcess.h"
 
 #include "engine/content/Content.h"
+#include "engine/core/PerRun.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/Painter.h"
 
@@ -17,36 +18,35 @@ constexpr ShaderProperty TexelId{"_Texel"};
 constexpr ShaderProperty BloomIntensityId{"_BloomIntensity"};
 constexpr ShaderProperty SmoothEdgesId{"_SmoothEdges"};
 
-}  // namespace
+struct Shaders {
+    std::shared_ptr<Shader> gather = Content::Load<Shader>("shaders/post/BloomGather.glsl");
+    std::shared_ptr<Shader> blur = Content::Load<Shader>("shaders/post/BloomBlur.glsl");
+    std::shared_ptr<Shader> compose = Content::Load<Shader>("shaders/post/Compose.glsl");
+};
+PerRun<Shaders> shaders;
 
-PostProcess::PostProcess(Painter& painter)
-    : painter(painter),
-      gather(Content::Load<Shader>("shaders/post/BloomGather.glsl")),
-      blur(Content::Load<Shader>("shaders/post/BloomBlur.glsl")),
-      compose(Content::Load<Shader>("shaders/post/Compose.glsl")) {
-    Require(gather && blur && compose, "The shaders in shaders/post are missing");
-}
+}  // namespace
 
 void PostProcess::MakeBloom(const RenderTarget& world) {
     const glm::ivec2 size = world.Size() / BloomShrink;
     bloom.Bind(size);
-    Filter(*gather, world, world.Texel());
+    Filter(*shaders->gather, world, world.Texel());
 
-    const Vector2 step = bloom.Texel() * std::min(static_cast<float>(size.y) / ReferenceBloomHeight, MaxBlurStep);
+    const Vec2 step = bloom.Texel() * std::min(static_cast<float>(size.y) / ReferenceBloomHeight, MaxBlurStep);
     halfBlurred.Bind(size);
-    Filter(*blur, bloom, {step.x, 0});
+    Filter(*shaders->blur, bloom, {step.x, 0});
     bloom.Bind(size);
-    Filter(*blur, halfBlurred, {0, step.y});
+    Filter(*shaders->blur, halfBlurred, {0, step.y});
 }
 
 void PostProcess::Compose(const RenderTarget& world, float bloomIntensity, bool smoothEdges) {
     values.SetFloat(BloomIntensityId, bloomIntensity);
     values.SetInt(SmoothEdgesId, smoothEdges);
     values.SetVector(TexelId, {world.Texel(), 0, 0});
-    painter.DrawPass(*compose, values, {{SourceId, &world}, {BloomId, &bloom}});
+    painter.DrawPass(*shaders->compose, values, {{SourceId, &world}, {BloomId, &bloom}});
 }
 
-void PostProcess::Filter(const Shader& shader, const RenderTarget& source, Vector2 texel) {
+void PostProcess::Filter(const Shader& shader, const RenderTarget& source, Vec2 texel) {
     values.SetVector(TexelId, {texel, 0, 0});
     painter.DrawPass(shader, values, {{SourceId, &source}});
 }

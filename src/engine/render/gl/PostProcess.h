@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/render/PropertyBlock.h"
 #include "engine/render/gl/RenderTarget.h"
 
@@ -11,7 +9,7 @@ class Shader;
 // Turns the drawn world into the picture on the screen: bloom, smoothed edges, and the scaling up.
 class PostProcess {
 public:
-    explicit PostProcess(Painter& painter);
+    explicit PostProcess(Painter& painter) : painter(painter) {}
 
     // Leaves a target of its own bound.
     void MakeBloom(const RenderTarget& world);
@@ -19,12 +17,9 @@ public:
     void Compose(const RenderTarget& world, float bloomIntensity, bool smoothEdges);
 
 private:
-    void Filter(const Shader& shader, const RenderTarget& source, Vector2 texel);
+    void Filter(const Shader& shader, const RenderTarget& source, Vec2 texel);
 
     Painter& painter;
-    std::shared_ptr<Shader> gather;
-    std::shared_ptr<Shader> blur;
-    std::shared_ptr<Shader> compose;
     RenderTarget bloom;
     RenderTarget halfBlurred;
     PropertyBlock values;

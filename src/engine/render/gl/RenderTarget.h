@@ -20,7 +20,7 @@ public:
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, texture); }
 
     glm::ivec2 Size() const { return size; }
-    Vector2 Texel() const { return 1.0f / Vector2(size); }
+    Vec2 Texel() const { return 1.0f / Vec2(size); }
     // What it holds, made opaque.
     Bitmap Read() const;
 

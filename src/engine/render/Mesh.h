@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/content/Asset.h"
+#include "engine/core/Enum.h"
+#include "engine/render/GpuHandle.h"
+#include "engine/render/MeshData.h"
+
+// See MeshData for their sizes and directions.
+enum class MeshShape { Quad, Cube, Sphere, Ring, Disc };
+ENUM_NAMES(MeshShape, Quad, Cube, Sphere, Ring, Disc)
+
+// Triangles to draw. In content it is the path of a .glb file, or a shape written in place, such as
+// `{shape: Sphere, segments: 32}` or `{shape: Ring, innerRadius: 0.6}`. A file is read when it is first needed.
+class Mesh final : public Asset {
+public:
+    static std::shared_ptr<Mesh> FromFile(const std::string& fullPath);
+    static std::shared_ptr<Mesh> Create(MeshData data);
+
+    void Declare(Fields& fields) override;
+
+    const MeshData& Data() const;
+    void SetData(MeshData value);
+    // The distance of the farthest vertex from the origin.
+    float Radius() const;
+
+private:
+    friend class GpuStore;
+
+    MeshData Build() const;
+
+    std::string file;
+    MeshShape shape = MeshShape::Quad;
+    int segments = 48;
+    float innerRadius = 0.5f;
+
+    mutable std::optional<MeshData> data;
+    mutable std::optional<float> radius;
+    mutable GpuHandle gpu;
+};
