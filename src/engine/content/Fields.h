@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <concepts>
 #include <functional>
 #include <initializer_list>
@@ -74,16 +73,16 @@ class Fields {
 public:
     template <class T>
     void Add(std::string_view name, T& value) {
-        Append(
-            name, value, requires { requires FieldType<T>::IsRequired; });
+        constexpr bool IsRequired = requires { requires FieldType<T>::IsRequired; };
+        Append(name, value, IsRequired ? Need::Required : Need::Defaulted);
     }
     template <class T>
     void Optional(std::string_view name, T& value) {
-        Append(name, value, false);
+        Append(name, value, Need::Optional);
     }
     template <class T>
     void Required(std::string_view name, T& value) {
-        Append(name, value, true);
+        Append(name, value, Need::Required);
     }
 
     // A rule for the loaded values, tested when the whole file is in place. A breach is blamed on the named field.
@@ -104,12 +103,14 @@ public:
     }
 
 private:
+    enum class Need { Defaulted, Optional, Required };  // only an optional field may be written as `~`
+
     struct Field {
         std::string_view name;
         void* value;
         void (*load)(void* value, const Node&, const LoadContext&);
         void (*copy)(void* value, const void* original, const CopyMap&);
-        bool isRequired;
+        Need need;
     };
     struct Rule {
         std::string_view name;
@@ -117,7 +118,7 @@ private:
     };
 
     template <class T>
-    void Append(std::string_view name, T& value, bool isRequired) {
+    void Append(std::string_view name, T& value, Need need) {
         AppendField({name, &value,
                      [](void* target, const Node& node, const LoadContext& context) {
                          LoadValue(*static_cast<T*>(target), node, context);
@@ -125,7 +126,7 @@ private:
                      [](void* target, const void* original, const CopyMap& copies) {
                          CopyValue(*static_cast<T*>(target), *static_cast<const T*>(original), copies);
                      },
-                     isRequired});
+                     need});
     }
     void AppendField(const Field& field);
 

@@ -8,7 +8,8 @@
 // own sequence keep a stream of their own.
 class RandomStream {
 public:
-    explicit RandomStream(uint64_t seed = 0) : state(seed) {}
+    constexpr RandomStream() = default;
+    explicit constexpr RandomStream(uint64_t seed) : state(seed) {}
 
     uint32_t Next();
     float Value();                      // 0 to 1, both included
@@ -20,7 +21,7 @@ public:
     Quat Rotation();  // uniform over all orientations
 
 private:
-    uint64_t state;
+    uint64_t state = 0;
 };
 
 // The game's one generator, for the main thread. The order of evaluation of a call's arguments is not fixed, so draw

@@ -1,0 +1,52 @@
+#include "engine/Engine.h"
+
+#include "engine/content/Content.h"
+#include "engine/content/Types.h"
+#include "engine/core/Application.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+
+Engine::Engine(const Options& options) {
+    Time::Reset();
+    Random::Seed(options.seed);
+    RegisterEngineTypes();
+    Content::SetFolders(options.contentFolders.empty() ? std::vector{Content::FindFolder()} : options.contentFolders);
+}
+
+Engine::~Engine() {
+    Quit();
+    RunScoped::ResetAll();
+}
+
+void Engine::LoadFirstScene(const std::string& name) { World::Current().LoadNow(name, LoadMode::Single); }
+
+void Engine::Step(float realSeconds) {
+    World& world = World::Current();
+    Time::BeginFrame(realSeconds);
+    world.CarryOutRequests();
+
+    world.Update();
+
+    Routines::ResumeAfterUpdate();
+    Tween::AdvanceAll();
+
+    world.LateUpdate();
+
+    Routines::ResumeAtEndOfFrame();
+    world.DestroyDoomed();
+}
+
+void Engine::SetFocus(bool focused) {
+    if (focused == Application::IsFocused()) return;
+    Application::SetFocused(focused);
+    World::Current().NotifyFocus(focused);
+}
+
+void Engine::Quit() {
+    Application::SetQuitting();
+    World::Current().Quit();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+class SceneObject;
+
+// A fresh folder that is removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& Path() const { return path; }
+    void Write(std::string_view file, std::string_view text) const;  // makes the folders on the way
+
+private:
+    std::string path;
+};
+
+// Collects the log while it exists. An error that the test has not taken fails it.
+class CapturedLog {
+public:
+    CapturedLog();
+    CapturedLog(const CapturedLog&) = delete;
+    ~CapturedLog();
+
+    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+    std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
+
+private:
+    Log::Sink formerSink;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+};
+
+// What the fixtures that run frames have in common. The test can own subscriptions, tweens and routines.
+class RunningTest : public testing::Test, public Tracked {
+protected:
+    static constexpr float FrameSeconds = 1.0f / 60;
+
+    virtual void StepFrame(float seconds) = 0;
+    void Step(int frames = 1);
+    void RunFor(float seconds);
+
+    // The test's own files, then tests/content, then the game's content.
+    std::vector<std::string> ContentFolders() const;
+    void WriteContent(std::string_view path, std::string_view text) const { ownContent.Write(path, text); }
+    // Instantiates a template that is written in the test.
+    SceneObject* Spawn(std::string_view yaml, SceneObject* parent = nullptr);
+
+    CapturedLog log;
+
+private:
+    TemporaryFolder ownContent;
+    int spawnCount = 0;
+};
+
+// Runs the bare engine on an empty scene.
+class EngineTest : public RunningTest {
+protected:
+    EngineTest() { Restart(); }
+    void Restart();
+    void StepFrame(float seconds) override { engine->Step(seconds); }
+
+    std::unique_ptr<Engine> engine;
+};
+
+testing::AssertionResult IsNear(Vec3 actual, Vec3 expected, float tolerance = 0.001f);
