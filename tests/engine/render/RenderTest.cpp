@@ -1,0 +1,284 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/Content.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PictureTest.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenDrawer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+
+using RenderDataTest = EngineTest;
+
+// A camera at the origin whose 64x64 picture shows x and y from -1 to 1 at a distance of 1.
+class RenderTest : public PictureTest {
+protected:
+    static constexpr int Size = 64;
+
+    RenderTest() { SetUpScene(); }
+
+    void SetUpScene() {
+        Screen::Resize(Size, Size);
+        RenderSettings::SetQuality(RenderQuality::Low);
+        camera = Spawn("Camera: {fieldOfView: 90}")->Get<Camera>();
+    }
+
+    MeshRenderer* AddSquare(Vec3 position, Color color, std::string_view material = "materials/Unlit.yaml") {
+        auto* renderer = SceneObject::Create("Square")->Add<MeshRenderer>();
+        renderer->SetMesh(quad);
+        renderer->SetSharedMaterial(Content::Load<Material>(material));
+        renderer->Properties().SetColor("_Color", color);
+        renderer->Object()->SetPosition(position);
+        return renderer;
+    }
+
+    Pixel Centre() { return graphics->TakePicture().At(Size / 2, Size / 2); }
+    int WorldDrawCalls() {
+        graphics->DrawOffscreen();
+        return graphics->Statistics().drawCalls - 1;  // one brings the world to the screen
+    }
+
+    Ref<Camera> camera;
+    std::shared_ptr<Mesh> quad = Mesh::Create(MeshData::Quad());
+};
+
+// Covers the bottom left quarter of the screen.
+class Patch final : public ScreenDrawer {
+public:
+    Patch(Color color, int order) : color(color), order(order) { Join(); }
+
+    int ScreenOrder() const override { return order; }
+    void DrawOnScreen(DrawList& list) override {
+        const std::span<Vertex> corners = list.AddQuads({.material = material.get(), .color = color}, {}, 1);
+        corners[1].position = {32, 0, 0};
+        corners[2].position = {32, 32, 0};
+        corners[3].position = {0, 32, 0};
+    }
+
+private:
+    Color color;
+    int order;
+    std::shared_ptr<Material> material = Content::Load<Material>("materials/Sprite.yaml");
+};
+
+}  // namespace
+
+void PrintTo(Pixel pixel, std::ostream* out) { *out << +pixel.r << ' ' << +pixel.g << ' ' << +pixel.b; }
+
+TEST_F(RenderDataTest, CameraConvertsBetweenWorldAndScreen) {
+    Screen::Resize(200, 100);
+    const Camera* camera =
+        Spawn("{position: [1, 2, 3], rotation: [0, 90, 0], Camera: {fieldOfView: 90}}")->Get<Camera>();
+
+    const Vec3 upperRight{11, 7, -7};
+    EXPECT_TRUE(IsNear(camera->WorldToScreenPoint(upperRight), {150, 75, 10}));
+    EXPECT_TRUE(IsNear(camera->ScreenToWorldPoint({150, 75, 10}), upperRight));
+    EXPECT_LT(camera->WorldToScreenPoint({-5, 2, 3}).z, 0);
+    const Ray ray = camera->ScreenPointToRay({150, 75});
+    EXPECT_TRUE(IsNear(ray.At(glm::distance(ray.origin, upperRight)), upperRight));
+
+    Screen::Resize(0, 0);
+    EXPECT_TRUE(std::isfinite(camera->ScreenPointToRay({0, 0}).direction.x));
+}
+
+TEST_F(RenderDataTest, MainCameraIsTheLastEnabledThatIsNoOverlay) {
+    SceneObject* first = Spawn("Camera: {}");
+    SceneObject* second = Spawn("Camera: {}");
+    Spawn("Camera: {overlay: true}");
+    EXPECT_EQ(Camera::Main()->Object(), second);
+    second->SetActive(false);
+    EXPECT_EQ(Camera::Main()->Object(), first);
+    first->Destroy();
+    Step();
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(RenderDataTest, OwnMaterialAndPropertiesLeaveTheSharedMaterialAlone) {
+    auto* renderer = Spawn("MeshRenderer: {mesh: {shape: Quad}, material: materials/Rim.yaml}")->Get<MeshRenderer>();
+    renderer->MaterialInstance()->SetFloat("_Alpha", 0.25f);
+    renderer->Properties().SetFloat("_Alpha", 0.5f);
+
+    EXPECT_EQ(renderer->MaterialInstance()->GetFloat("_Alpha"), 0.25f);
+    EXPECT_EQ(renderer->Properties().GetFloat("_Alpha"), 0.5f);
+    EXPECT_EQ(renderer->SharedMaterial()->GetFloat("_Alpha"), 1);
+
+    renderer->SetSharedMaterial(Content::Load<Material>("materials/Hologram.yaml"));
+    EXPECT_EQ(renderer->MaterialInstance()->GetFloat("_Alpha"), 1);
+}
+
+TEST_F(RenderDataTest, BadDrawingContentIsRefusedAtLoad) {
+    WriteContent("broken.png", "no picture");
+    WriteContent("broken.glb", "no model");
+    WriteContent("broken.glsl", "#include \"absent.glsl\"\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"MeshRenderer: {mesh: broken.glb, material: materials/Unlit.yaml}", "glTF"},
+        {"SpriteRenderer: {sprite: broken.png}", "no readable picture"},
+        {"SpriteRenderer: {sprite: shaders}", "px.jpg"},
+        {"SpriteRenderer: {material: {shader: broken.glsl}}", "absent.glsl"},
+        {"SpriteRenderer: {material: {template: materials/Sprite.yaml, values: {_Alpah: 1}}}", "_Alpah"},
+    };
+    for (const auto& [yaml, reason] : cases) {
+        EXPECT_THAT([&] { Spawn(yaml); }, testing::ThrowsMessage<ContentError>(HasSubstr(reason)));
+    }
+}
+
+TEST_F(RenderDataTest, TrianglesOfShapesAndModelsFaceTheWayOfTheirNormals) {
+    for (const MeshData& mesh : {MeshData::Quad(), MeshData::Cube(), MeshData::Sphere(8), MeshData::Ring(0.5f, 8),
+                                 Content::Load<Mesh>("models/ship_1.glb")->Data()}) {
+        ASSERT_FALSE(mesh.indices.empty());
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]]; };
+            const Vec3 front =
+                glm::cross(corner(2).position - corner(0).position, corner(1).position - corner(0).position);
+            EXPECT_GE(glm::dot(front, corner(0).normal), -0.0001f);
+        }
+    }
+}
+
+TEST_F(RenderTest, ThingsAppearWhereTheCameraSaysWithTheirTextureUpright) {
+    Bitmap quarters(2, 2, Black);
+    quarters.At(0, 0) = Red;
+    quarters.At(1, 0) = Green;
+    auto* sprite = Spawn("{position: [0.5, 0.5, 1], SpriteRenderer: {}}")->Get<SpriteRenderer>();
+    sprite->SetSprite(Texture::Create(quarters));
+    EXPECT_TRUE(IsNear(camera->WorldToScreenPoint(sprite->Object()->Position()), {48, 48, 1}));
+
+    const Bitmap picture = graphics->TakePicture();
+    EXPECT_EQ(picture.At(34, 2), Red);
+    EXPECT_EQ(picture.At(61, 2), Green);
+    EXPECT_EQ(picture.At(34, 29), Black);
+
+    sprite->Sprite()->Update(0, 1, 1, 1, &Blue.r, sizeof(Pixel));
+    EXPECT_EQ(graphics->TakePicture().At(34, 29), Blue);
+
+    const TemporaryFolder folder;
+    ASSERT_TRUE(picture.SavePng(folder.Path() + "/picture.png"));
+    EXPECT_EQ(Texture::FromFile(folder.Path() + "/picture.png")->ToBitmap(), picture);
+}
+
+TEST_F(RenderTest, OnlyADifferenceBeyondTheMainColourCostsADrawCall) {
+    AddSquare({-1, 0, 2}, {1, 0, 0});
+    AddSquare({0, 0, 2}, {0, 0, 1})->MaterialInstance()->SetMainColor(Color::Black);
+    MeshRenderer* right = AddSquare({1, 0, 2}, {0, 1, 0});
+    AddSquare({0, 0, -5}, {}, "materials/Rim.yaml");  // behind the camera
+    EXPECT_EQ(WorldDrawCalls(), 1);
+    const Bitmap picture = graphics->TakePicture();
+    EXPECT_THAT((std::vector{picture.At(16, 32), picture.At(32, 32), picture.At(48, 32)}),
+                ElementsAre(Red, Blue, Green));
+
+    right->Properties().SetFloat("_Alpha", 0.5f);
+    EXPECT_EQ(WorldDrawCalls(), 2);
+    right->SetEnabled(false);
+    EXPECT_EQ(WorldDrawCalls(), 1);
+}
+
+TEST_F(RenderTest, TransparentThingsDrawFromFarToNearUnlessOrderedAndStayBehindSolidOnes) {
+    AddSquare({0, 0, 2}, {1, 0, 0}, "materials/Sprite.yaml");
+    MeshRenderer* far = AddSquare({0, 0, 3}, {0, 1, 0}, "materials/Sprite.yaml");
+    EXPECT_EQ(Centre(), Red);
+    far->SetSortingOrder(1);
+    EXPECT_EQ(Centre(), Green);
+    AddSquare({0, 0, 4}, {0, 0, 1}, "materials/Additive.yaml");
+    EXPECT_EQ(Centre(), (Pixel{0, 255, 255, 255}));
+    AddSquare({0, 0, 1}, {0, 0, 1});
+    EXPECT_EQ(Centre(), Blue);
+}
+
+TEST_F(RenderTest, OverlayCameraDrawsItsLayerOverNearerThings) {
+    camera->SetLayers({0});
+    AddSquare({0, 0, 1}, {1, 0, 0});
+    AddSquare({0, 0, 5}, {0, 1, 0})->Object()->SetLayer(3);
+    SceneObject* overlay = Spawn("Camera: {overlay: true, layers: [3]}");
+    EXPECT_EQ(Centre(), Red);
+    camera->Stack().push_back(overlay->Get<Camera>());
+    EXPECT_EQ(Centre(), Green);
+    overlay->Destroy();
+    Step();
+    EXPECT_EQ(Centre(), Red);
+}
+
+TEST_F(RenderTest, WorldGlowsAndScalesWhileTheScreenStaysSharp) {
+    AddSquare({1, 1, 2}, {0, 1, 0});
+    const Patch upper({1, 0, 0}, 1);
+    const Patch lower({0, 0, 1}, 0);
+    const auto besideSquare = [&] { return graphics->TakePicture().At(57, 16).g; };
+    EXPECT_EQ(besideSquare(), 0);
+    RenderSettings::SetQuality(RenderQuality::Good);
+    EXPECT_GT(besideSquare(), 10);
+
+    RenderSettings::SetRenderScale(0.25f);
+    const Bitmap picture = graphics->TakePicture();
+    EXPECT_EQ(picture.At(48, 16), Green);
+    EXPECT_EQ(picture.At(31, 60), Red);
+    EXPECT_EQ(picture.At(32, 60), Black);
+}
+
+TEST_F(RenderTest, ShadersReadGlobalsThatTheirMaterialLeavesOpen) {
+    WriteContent("Probe.yaml", "{type: Material, shader: Probe.glsl, values: {_Own: 1}}");
+    WriteContent("Probe.glsl", R"(#include "include/Common.glsl"
+uniform float _Own;
+uniform float _Open = 1.0;
+uniform vec4 _List[4];
+#ifdef VERTEX
+void main() { gl_Position = ToClip(WorldPosition()); }
+#else
+void main() { oColor = vec4(_Own, _Open, _List[1].w, 1.0); }
+#endif)");
+    AddSquare({0, 0, 1}, {}, "Probe.yaml");
+    EXPECT_EQ(Centre(), (Pixel{255, 255, 0, 255}));
+
+    Shader::Globals().SetFloat("_Own", 0);
+    Shader::Globals().SetFloat("_Open", 0);
+    Shader::SetGlobalArray("_List", std::vector<Vec4>{Vec4(0), Vec4(1)});
+    EXPECT_EQ(Centre(), (Pixel{255, 0, 255, 255}));
+}
+
+TEST_F(RenderTest, BrokenShaderIsReportedOnceWithItsLine) {
+    WriteContent("Broken.yaml", "{type: Material, shader: Broken.glsl}");
+    WriteContent("Broken.glsl", "#include \"include/Common.glsl\"\nvoid main() {\n  nonsense = 1;\n}");
+    AddSquare({0, 0, 1}, {}, "Broken.yaml");
+    graphics->DrawOffscreen();
+    EXPECT_EQ(Centre(), Black);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("0 is Broken.glsl"), HasSubstr("0:3"))));
+}
+
+TEST_F(RenderTest, WarmUpCompilesEveryMaterialWithoutShowingIt) {
+    ASSERT_FALSE(Content::LoadAll<Material>("materials").empty());
+    graphics->StartWarmUp();
+    while (graphics->IsWarmingUp()) ASSERT_EQ(Centre(), Black);
+
+    const int objects = graphics->Statistics().deviceObjects;
+    Spawn("{position: [0, 0, 1], SpriteRenderer: {material: materials/Hologram.yaml}}");
+    EXPECT_NE(Centre(), Black);
+    EXPECT_EQ(graphics->Statistics().deviceObjects, objects);
+}
+
+TEST_F(RenderTest, DeviceAndEngineCanEachOutliveTheOther) {
+    AddSquare({0, 0, 1}, {1, 0, 0});
+    EXPECT_EQ(Centre(), Red);
+    const int objects = graphics->Statistics().deviceObjects;
+
+    graphics.reset();
+    context.reset();
+    SetUp();
+    EXPECT_EQ(Centre(), Red);
+
+    Restart();
+    SetUpScene();
+    AddSquare({0, 0, 1}, {0, 1, 0});
+    EXPECT_EQ(Centre(), Green);
+    EXPECT_EQ(graphics->Statistics().deviceObjects, objects);
+}
