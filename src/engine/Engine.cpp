@@ -3,9 +3,12 @@
 #include "engine/content/Content.h"
 #include "engine/content/Types.h"
 #include "engine/core/Application.h"
+#include "engine/core/Jobs.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/Trail.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -35,6 +38,9 @@ void Engine::Step(float realSeconds) {
     Tween::AdvanceAll();
 
     world.LateUpdate();
+    Jobs::CompleteAll();
+    ParticleSystem::AdvanceAll();
+    Trail::RecordAll();
 
     Routines::ResumeAtEndOfFrame();
     world.DestroyDoomed();

@@ -6,13 +6,22 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/effects/Animator.h"
+#include "engine/render/effects/EffectSpace.h"
+#include "engine/render/effects/GlowLine.h"
+#include "engine/render/effects/Line.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/Trail.h"
+#include "engine/scene/BezierSpline.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/PathTween.h"
 
 void RegisterEngineTypes() {
     // Drawing
     Types::Add<Camera, Light, Material, Mesh, MeshRenderer, SpriteRenderer>();
 
     // Effects and animation
+    Types::Add<Animator, BezierSpline, EffectSpace, GlowLine, Line, ParticleSystem, PathTween, Trail>();
 
     // Input and interface
 
