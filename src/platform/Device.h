@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "platform/DeviceLocale.h"
 
@@ -36,8 +34,6 @@ struct DeviceInfo {
 // first. So a callback captures a `Ref` to whatever may be gone by then.
 class Device {
 public:
-    using Translator = std::function<std::string(std::string_view english)>;
-
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     virtual ~Device();
@@ -60,9 +56,6 @@ public:
     virtual ReviewService& Review() = 0;
     virtual ::Vibrator& Vibrator() = 0;
     virtual WebService& Web() = 0;
-
-    // Sets how the device's own dialogs put their English texts into the player's language.
-    virtual void SetTranslator(Translator translator) = 0;
 
     // Delivers the answers that are due. The game calls it before each frame.
     virtual void Update() = 0;

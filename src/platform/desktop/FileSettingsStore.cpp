@@ -1,0 +1,63 @@
+#include "platform/desktop/FileSettingsStore.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "platform/desktop/DataFiles.h"
+#include "platform/desktop/DeviceJson.h"
+
+using DataFiles::Durability;
+
+namespace {
+
+std::optional<SettingsStore::Values> Parse(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object()) return std::nullopt;
+
+    SettingsStore::Values values;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_number()) values.emplace(key, value.get<double>());
+        if (value.is_string()) values.emplace(key, value.get<std::string>());
+    }
+    return values;
+}
+
+}  // namespace
+
+FileSettingsStore::FileSettingsStore(std::string filePath) : path(std::move(filePath)) {
+    const std::optional<std::string> text = DataFiles::Read(path);
+    const std::optional<std::string> backup = DataFiles::Read(BackupPath());
+    if (std::optional<Values> saved = Parse(text)) {
+        // The last run may have ended between writing the file and its copy.
+        if (backup != text) DataFiles::Replace(BackupPath(), *text, Durability::SurvivesKill);
+        Restore(std::move(*saved));
+        return;
+    }
+
+    SetAsideDamagedFile();
+    if (std::optional<Values> saved = Parse(backup)) {
+        DataFiles::Replace(path, *backup, Durability::SurvivesPowerLoss);
+        Restore(std::move(*saved));
+    }
+}
+
+void FileSettingsStore::SetAsideDamagedFile() const {
+    const std::string aside = path + ".damaged";
+    if (std::rename(path.c_str(), aside.c_str()) == 0) Log::Warning("{} is damaged; it is kept as {}", path, aside);
+}
+
+bool FileSettingsStore::Write(const Values& all) {
+    const std::string text = ToText(ToJson(all), /*indent=*/2) + '\n';
+    const std::error_code error = DataFiles::Replace(path, text, Durability::SurvivesPowerLoss);
+    if (!error) {
+        DataFiles::Replace(BackupPath(), text, Durability::SurvivesKill);
+    } else if (!failing) {
+        Log::Warning("cannot save {}: {}", path, error.message());
+    }
+    failing = static_cast<bool>(error);
+    return !failing;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/SettingsStore.h"
+
+// A store in one JSON file, with a copy of the last good state beside it (`.backup`). A damaged file is set aside
+// (`.damaged`) and the copy takes its place. No failure of the disk stops the game or loses what was already saved.
+class FileSettingsStore final : public SettingsStore {
+public:
+    explicit FileSettingsStore(std::string path);
+
+protected:
+    bool Write(const Values& all) override;
+
+private:
+    std::string BackupPath() const { return path + ".backup"; }
+    void SetAsideDamagedFile() const;
+
+    std::string path;
+    bool failing = false;  // a run of failed saves is reported once
+};
