@@ -1,0 +1,4 @@
+#include "app/Registration.h"
+#include "engine/content/Types.h"
+
+void RegisterFoundation(StartupHooks&) {}
