@@ -29,10 +29,7 @@ void HeadlessGame::Start() {
     game.emplace(*device, options);
 }
 
-void HeadlessGame::Stop() {
-    graphics.reset();
-    game.reset();
-}
+void HeadlessGame::Stop() { game.reset(); }
 
 Game& HeadlessGame::Running() {
     Require(IsRunning(), "the game has not been started");

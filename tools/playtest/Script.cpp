@@ -1,0 +1,50 @@
+#include "playtest/Script.h"
+
+#include <fmt/core.h>
+
+#include <istream>
+
+namespace {
+
+// A # inside a quoted text starts no comment.
+std::string_view WithoutComment(std::string_view line) {
+    bool isQuoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (isQuoted && line[i] == '\\') {
+            ++i;
+        } else if (line[i] == '"') {
+            isQuoted = !isQuoted;
+        } else if (line[i] == '#' && !isQuoted) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
+ScriptLine ReadLine(int number, Arguments arguments, const Vocabulary& words) {
+    std::string text = Arguments(arguments).Rest("a command");
+    const std::string name = arguments.Word("a command");
+    const auto command = words.commands.find(name);
+    if (command == words.commands.end()) Arguments::Reject("a command", name);
+
+    Vocabulary::Action action = command->second.read(arguments);
+    arguments.ExpectEnd();
+    return {number, std::move(text), std::move(action), command->second.needs};
+}
+
+}  // namespace
+
+std::vector<ScriptLine> ReadScript(std::istream& input, const std::string& name, const Vocabulary& words) {
+    std::vector<ScriptLine> lines;
+    std::string text;
+    for (int number = 1; std::getline(input, text); ++number) {
+        try {
+            const Arguments arguments(WithoutComment(text));
+            if (!arguments.IsEmpty()) lines.push_back(ReadLine(number, arguments, words));
+        } catch (const ScriptError& error) {
+            throw ScriptError(fmt::format("{}:{}: {}", name, number, error.what()));
+        }
+    }
+    if (!input.eof()) throw ScriptError(name + ": cannot be read");
+    return lines;
+}

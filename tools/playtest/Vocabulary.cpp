@@ -1,0 +1,17 @@
+#include "playtest/Vocabulary.h"
+
+void AddRunWords(Vocabulary& words);
+void AddCheckWords(Vocabulary& words);
+void AddInputWords(Vocabulary& words);
+void AddInterfaceWords(Vocabulary& words);
+void AddDeviceWords(Vocabulary& words);
+void AddMonkeyWords(Vocabulary& words);
+
+Vocabulary::Vocabulary() {
+    AddRunWords(*this);
+    AddCheckWords(*this);
+    AddInputWords(*this);
+    AddInterfaceWords(*this);
+    AddDeviceWords(*this);
+    AddMonkeyWords(*this);
+}
