@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/Game.h"
+#include "engine/core/TemporaryFolder.h"
 #include "platform/SettingsStore.h"
-#include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DeviceConditions.h"
 
 class DesktopDevice;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/TemporaryFolder.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/FileSettingsStore.h"
 

@@ -11,22 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TemporaryFolder.h"
 
 class SceneObject;
-
-// A fresh folder that is removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& Path() const { return path; }
-    void Write(std::string_view file, std::string_view text) const;  // makes the folders on the way
-
-private:
-    std::string path;
-};
 
 // Collects the log while it exists. An error that the test has not taken fails it.
 class CapturedLog {

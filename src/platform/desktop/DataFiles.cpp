@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Log.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -106,13 +104,4 @@ std::error_code DataFiles::Append(const std::string& path, std::string_view text
     const std::error_code error = LastError();
     file.Truncate(sizeBefore);
     return error;
-}
-
-TemporaryFolder::TemporaryFolder() : path(fs::temp_directory_path() / "vexarion-XXXXXX") {
-    Require(mkdtemp(path.data()), "cannot make a temporary folder");
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
 }

@@ -23,17 +23,3 @@ std::error_code Replace(const std::string& path, std::string_view text, Durabili
 std::error_code Append(const std::string& path, std::string_view text);
 
 }  // namespace DataFiles
-
-// A fresh folder that goes, with all that is in it, when the object does.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& Path() const { return path; }
-
-private:
-    std::string path;
-};

@@ -23,7 +23,7 @@ std::string ReadTarget(Arguments& arguments, const Vocabulary& words) {
 Key ReadKey(Arguments& arguments) {
     constexpr std::string_view What = "a key such as Escape";
     const std::string name = arguments.Word(What);
-    if (const std::optional<Key> key = KeyFromName(name)) return *key;
+    if (const std::optional<Key> key = ParseEnum<Key>(name)) return *key;
     Arguments::Reject(What, name);
 }
 
