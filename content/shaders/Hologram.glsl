@@ -48,9 +48,9 @@ void main() {
 
     float fill = _Fill;
 #ifdef USE_MainTex
-    fill *= 0.3 + 2.0 * dot(texture(_MainTex, vUv).rgb, vec3(0.33));
+    fill *= 0.1 + 2.6 * dot(texture(_MainTex, vUv).rgb, vec3(0.33));
 #endif
-    float glow = (fill + 0.25 * sweep) * (0.45 + 1.1 * lines) + rim * 1.2 + vHeightAndWave.y;
+    float glow = (fill + 0.2 * sweep) * (0.35 + 1.8 * lines * lines) + rim * 1.1 + vHeightAndWave.y;
     oColor = vec4(vTint.rgb + 0.45 * Saturate(glow - 0.7), Saturate(glow) * vTint.a);
 }
 #endif

@@ -20,7 +20,7 @@ void main() {
     float sun = Saturate(dot(normal, uLightDirection) * 0.8 + 0.2);
     float facing = Saturate(dot(normal, toCamera));
     float glint = Square(Square(Square(Square(Saturate(dot(normal, normalize(uLightDirection + toCamera)))))));
-    vec3 lit = paint * (uAmbientColor + uLightColor * sun + 0.15 * facing) + uLightColor * (glint * _Specular);
+    vec3 lit = paint * (uAmbientColor + uLightColor * (0.68 * sun) + 0.12 * facing) + uLightColor * (glint * _Specular);
     lit += _RimColor.rgb * (_RimColor.a * Square(1.0 - facing));
     lit = mix(lit, aTint.rgb, _SelfLight);
 

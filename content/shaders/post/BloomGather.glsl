@@ -5,7 +5,7 @@
 uniform sampler2D _Source;
 uniform vec2 _Texel;
 
-const float Threshold = 0.55;
+const float Threshold = 0.6;
 
 vec3 Bright(vec2 offset) {
     vec3 color = texture(_Source, vUv + offset * _Texel).rgb;

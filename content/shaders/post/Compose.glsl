@@ -31,7 +31,7 @@ vec3 World() { return texture(_Source, vUv).rgb; }
 void main() {
     vec3 color = World();
 #ifdef USE_BloomIntensity
-    color += texture(_Bloom, vUv).rgb * _BloomIntensity * (1.0 - 0.7 * color);
+    color += texture(_Bloom, vUv).rgb * _BloomIntensity * (1.0 - color) * (1.0 - 0.5 * color);
 #endif
     oColor = vec4(color, 1.0);
 }

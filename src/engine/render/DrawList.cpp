@@ -53,11 +53,14 @@ void DrawList::AddMesh(const DrawStyle& style, const Mesh& mesh, const Mat4& pos
 
     const Vec3 centre = pose[3];
     const float scale = std::max({glm::length(pose[0]), glm::length(pose[1]), glm::length(pose[2])});
-    if (scale == 0) return;
+    const float radius = mesh.Radius() * scale;
+    if (radius == 0) return;
     // A sky surrounds the camera wherever its object is.
-    if (style.material->Queue() != RenderQueue::Sky && !IsVisible(centre, mesh.Radius() * scale)) return;
+    if (style.material->Queue() != RenderQueue::Sky && !IsVisible(centre, radius)) return;
 
-    AddItem({style, &mesh, Shape::Mesh, static_cast<std::uint32_t>(poses.size()), 1}, centre);
+    const float pixelRadius = radius / (glm::distance(centre, view.position) * view.pixelSize);
+    AddItem({style, &mesh.AtPixelRadius(pixelRadius), Shape::Mesh, static_cast<std::uint32_t>(poses.size()), 1},
+            centre);
     poses.push_back(pose);
 }
 
@@ -130,7 +133,8 @@ void DrawList::AppendIndices(const Item& item) {
     const std::uint32_t end = item.first + item.count;
     switch (item.shape) {
         case Shape::Quads:
-            for (auto i = item.first; i < end; i += 4) indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+            for (auto i = item.first; i < end; i += 4)
+                indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
             break;
         case Shape::Strip:
             for (auto i = item.first; i + 2 < end; i += 2) {

@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 
-constexpr Vec3 OverTheShoulder{-0.7f, 0.5f, -0.5f};
+constexpr Vec3 OverTheShoulder{-0.75f, 0.5f, -0.42f};
 
 Lighting Light::Current(Quat viewRotation) {
     if (Members().empty()) return {viewRotation * glm::normalize(OverTheShoulder)};

@@ -7,7 +7,7 @@
 // The light of a scene, as shaders see it.
 struct Lighting {
     Vec3 towardsLight;
-    Color color{1.08f, 1.03f, 0.96f};
+    Color color{0.98f, 0.94f, 0.86f};
     Color ambient{0.13f, 0.15f, 0.22f};
 };
 

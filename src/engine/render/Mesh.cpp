@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/WarmUpList.h"
 
+constexpr int MinSphereSegments = 12;
+constexpr float MaxOutlineError = 0.6f;  // pixels
+
 std::shared_ptr<Mesh> Mesh::FromFile(const std::string& fullPath) {
     std::string magic(4, '\0');
     std::ifstream(fullPath, std::ios::binary).read(magic.data(), std::ssize(magic));
@@ -28,11 +31,15 @@ void Mesh::Declare(Fields& fields) {
     fields.Required("shape", shape);
     fields.Add("segments", segments);
     fields.Add("innerRadius", innerRadius);
-    fields.Check("segments", [&] { return segments >= 4 && segments <= 512; }, "must be from 4 to 512");
+    fields.Check(
+        "segments", [&] { return segments >= 4 && segments <= 512; }, "must be from 4 to 512");
 }
 
 const MeshData& Mesh::Data() const {
-    if (!data) data = Build();
+    if (!data) {
+        data = Build();
+        coarser = MakeCoarser();
+    }
     return *data;
 }
 
@@ -41,6 +48,7 @@ void Mesh::SetData(MeshData value) {
             "A mesh's index names no vertex");
     data = std::move(value);
     radius.reset();
+    coarser.reset();
     gpu.reset();
 }
 
@@ -50,6 +58,23 @@ float Mesh::Radius() const {
         for (const MeshVertex& vertex : Data().vertices) radius = std::max(*radius, glm::length(vertex.position));
     }
     return *radius;
+}
+
+const Mesh& Mesh::AtPixelRadius(float pixels) const {
+    Data();
+    const bool coarserWillDo = coarser && pixels * (1 - std::cos(Math::Pi / coarser->segments)) <= MaxOutlineError;
+    return coarserWillDo ? coarser->AtPixelRadius(pixels) : *this;
+}
+
+std::shared_ptr<Mesh> Mesh::MakeCoarser() const {
+    const int fewerSegments = segments * 3 / 4;
+    if (shape != MeshShape::Sphere || fewerSegments < MinSphereSegments) return nullptr;
+
+    auto mesh = std::make_shared<Mesh>();
+    mesh->shape = shape;
+    mesh->segments = fewerSegments;
+    mesh->Data();  // now, so that no later frame allocates
+    return mesh;
 }
 
 MeshData Mesh::Build() const {

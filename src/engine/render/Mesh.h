@@ -15,6 +15,7 @@ ENUM_NAMES(MeshShape, Quad, Cube, Sphere, Ring, Disc)
 
 // Triangles to draw. In content it is the path of a .glb file, or a shape written in place, such as
 // `{shape: Sphere, segments: 32}` or `{shape: Ring, innerRadius: 0.6}`. A file is read when it is first needed.
+// A sphere's `segments` are the most it gets: it is drawn with fewer while it is small on the screen.
 class Mesh final : public Asset {
 public:
     static std::shared_ptr<Mesh> FromFile(const std::string& fullPath);
@@ -26,18 +27,22 @@ public:
     void SetData(MeshData value);
     // The distance of the farthest vertex from the origin.
     float Radius() const;
+    // The mesh to draw when its radius covers so many pixels: for a small sphere, one of fewer segments.
+    const Mesh& AtPixelRadius(float pixels) const;
 
 private:
     friend class GpuStore;
 
     MeshData Build() const;
+    std::shared_ptr<Mesh> MakeCoarser() const;
 
     std::string file;
     MeshShape shape = MeshShape::Quad;
-    int segments = 48;
+    int segments = 64;
     float innerRadius = 0.5f;
 
     mutable std::optional<MeshData> data;
     mutable std::optional<float> radius;
+    mutable std::shared_ptr<Mesh> coarser;
     mutable GpuHandle gpu;
 };

@@ -4,12 +4,21 @@
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/RenderTarget.h"
 
 namespace {
+
+constexpr int TrianglesPerFlush = 5000;
+
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Require(name != nullptr, "Drawing needs a current OpenGL ES context");
+    return std::string_view(name).starts_with("llvmpipe");
+}
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
@@ -43,7 +52,8 @@ void SetArray(const Program::Uniform& uniform) {
     const std::span<const float> values = Shader::GetGlobalArray(uniform.property);
     const auto count = static_cast<GLint>(values.size());
     if (uniform.type == GL_FLOAT) glUniform1fv(uniform.location, std::min(count, uniform.length), values.data());
-    if (uniform.type == GL_FLOAT_VEC4) glUniform4fv(uniform.location, std::min(count / 4, uniform.length), values.data());
+    if (uniform.type == GL_FLOAT_VEC4)
+        glUniform4fv(uniform.location, std::min(count / 4, uniform.length), values.data());
 }
 
 template <class Element>
@@ -77,7 +87,9 @@ struct Painter::ValueSources {
 };
 
 Painter::Painter()
-    : white(Texture::Create(Bitmap(1, 1, {255, 255, 255, 255}))), black(Texture::Create(Bitmap(1, 1, {0, 0, 0, 255}))) {
+    : isSoftware(IsSoftwareRenderer()),
+      white(Texture::Create(Bitmap(1, 1, {255, 255, 255, 255}))),
+      black(Texture::Create(Bitmap(1, 1, {0, 0, 0, 255}))) {
     for (const TextureWrap wrap : {TextureWrap::Clamp, TextureWrap::RepeatU, TextureWrap::Repeat}) {
         glGenSamplers(2, samplers[static_cast<int>(wrap)]);
         for (const bool mipmaps : {false, true}) {
@@ -131,10 +143,18 @@ void Painter::ClearDepth() {
 
 void Painter::Draw(const DrawList& list) {
     UploadStreams(list);
+    int trianglesHandedOver = statistics.triangles;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (!UseStyle(batch.style, list.View())) continue;
         batch.mesh ? DrawInstances(batch) : DrawLooseGeometry(batch);
         ++statistics.drawCalls;
+
+        // A software renderer does its vertex work on this thread, and its other threads fill no pixel before a flush.
+        if (isSoftware && (statistics.triangles - trianglesHandedOver > TrianglesPerFlush ||
+                           batch.style.material->Queue() == RenderQueue::Sky)) {
+            glFlush();
+            trianglesHandedOver = statistics.triangles;
+        }
     }
 }
 

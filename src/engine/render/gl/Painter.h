@@ -48,6 +48,7 @@ private:
     void DrawLooseGeometry(const DrawList::Batch& batch);
     GLuint Sampler(TextureWrap wrap, bool mipmaps) const { return samplers[static_cast<int>(wrap)][mipmaps]; }
 
+    bool isSoftware;
     GpuStore store;
     FrameStatistics statistics;
     PropertyBlock viewValues;
