@@ -14,4 +14,8 @@ struct Recipe {
 using Catalogue = std::vector<Recipe>;
 
 void AddEffects(Catalogue& catalogue);
+void AddPlanets(Catalogue& catalogue);
+void AddRings(Catalogue& catalogue);
+void AddSkies(Catalogue& catalogue);
 void AddShips(Catalogue& catalogue);
+void AddCraft(Catalogue& catalogue);

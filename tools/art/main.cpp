@@ -13,7 +13,11 @@ namespace {
 Catalogue AllRecipes() {
     Catalogue catalogue;
     AddEffects(catalogue);
+    AddPlanets(catalogue);
+    AddRings(catalogue);
+    AddSkies(catalogue);
     AddShips(catalogue);
+    AddCraft(catalogue);
     return catalogue;
 }
 

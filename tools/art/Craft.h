@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Model.h"
+
+// The player's probe: a bright body between two solar wings, 2.4 across.
+Model Satellite();
+// The carrier that comes through portals: 10 long, with jets at the stern at x = 0 and 1.25 to either side.
+Model BigSpaceship();
+
+// A wheel of radius 5 around the y axis, the same in ruins, and three fragments of radius 3 to 4.
+Model WholeStation();
+Model BrokenStation();
+Model StationArc();
+Model StationHub();
+Model StationArray();
+
+// Rocks of about radius 1; `number` is from 1 to 3.
+Model Asteroid(int number);
+Model Debris(int number);
