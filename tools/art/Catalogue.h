@@ -19,3 +19,5 @@ void AddRings(Catalogue& catalogue);
 void AddSkies(Catalogue& catalogue);
 void AddShips(Catalogue& catalogue);
 void AddCraft(Catalogue& catalogue);
+void AddMarks(Catalogue& catalogue);
+void AddCards(Catalogue& catalogue);

@@ -18,6 +18,8 @@ Catalogue AllRecipes() {
     AddSkies(catalogue);
     AddShips(catalogue);
     AddCraft(catalogue);
+    AddMarks(catalogue);
+    AddCards(catalogue);
     return catalogue;
 }
 
