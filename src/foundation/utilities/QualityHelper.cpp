@@ -1,0 +1,33 @@
+#include "foundation/utilities/QualityHelper.h"
+
+#include <cstdint>
+
+#include "engine/core/PerRun.h"
+#include "engine/render/RenderSettings.h"
+#include "platform/Device.h"
+
+namespace {
+
+constexpr int OldestGoodShaderLevel = 30;
+constexpr int64_t BestLowProcessorValue = 15664;  // cores times MHz
+
+PerRun<bool> isQualitySelected;
+
+}  // namespace
+
+bool QualityHelper::IsQualitySelected() { return *isQualitySelected; }
+
+void QualityHelper::SelectQuality() {
+    if (IsQualitySelected()) return;
+    *isQualitySelected = true;
+    if (Device::Identity() != PlatformIdentity::Android) return;
+
+    const bool isGood = PickQualityForAndroid(Device::Current().Info()) == QualityLevels::Good;
+    RenderSettings::SetQuality(isGood ? RenderQuality::Good : RenderQuality::Low);
+}
+
+QualityLevels QualityHelper::PickQualityForAndroid(const DeviceInfo& device) {
+    if (device.graphicsShaderLevel < OldestGoodShaderLevel) return QualityLevels::Low;
+    const int64_t processorValue = int64_t{device.processorCount} * device.processorFrequency;
+    return processorValue > BestLowProcessorValue ? QualityLevels::Good : QualityLevels::Low;
+}
