@@ -135,6 +135,8 @@ void TweenNode::Show(double time, bool notify) {
 // Parts are visited in the direction of travel, so that the last one to write a value is the right one.
 void TweenNode::ShowParts(double newPosition, bool notify) {
     const double oldPosition = std::exchange(position, newPosition);
+    if (newPosition == oldPosition && !notify) return;
+
     const bool isForwards = newPosition >= oldPosition;
     for (size_t i = 0; i < parts.size() && IsActive(); i++) {
         Part& part = parts[isForwards ? i : parts.size() - 1 - i];
@@ -146,8 +148,12 @@ void TweenNode::ShowParts(double newPosition, bool notify) {
         const double time = newPosition >= part.end ? part.node->Duration() : std::max(newPosition - part.start, 0.0);
         part.node->Seek(time, notify && isForwards && (isNew || part.end > part.start));
     }
-    // Back at its start, the sequence is ready for another run.
-    if (newPosition == 0 && !isForwards) {
-        for (Part& part : parts) part.isReached = false;
+    if (newPosition == 0 && !isForwards) PrepareNextRun();
+}
+
+void TweenNode::PrepareNextRun() {
+    for (Part& part : parts) {
+        part.isReached = false;
+        part.node->PrepareNextRun();
     }
 }

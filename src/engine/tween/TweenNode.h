@@ -51,6 +51,7 @@ private:
     void ShowRun(int64_t newRun, double time, bool notify);
     void Show(double time, bool notify);
     void ShowParts(double newPosition, bool notify);
+    void PrepareNextRun();
 
     Ref<const Tracked> owner;
     double length;  // of one run

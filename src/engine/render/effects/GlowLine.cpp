@@ -28,9 +28,20 @@ void GlowLine::Submit(DrawList& list) {
     const Vec3 alongFrom = alongAsSeenAt(from);
     const Vec3 alongTo = alongAsSeenAt(to);
 
+    // Seen nearly end-on, the far end is widened so that it completes the disc of the near one.
+    const Vec3 sightFrom = from - view.position;
+    const Vec3 sightTo = to - view.position;
+    const float apart = glm::distance(Math::Normalized(sightFrom), Math::Normalized(sightTo));
+    const auto widthAt = [&](Vec3 sight, Vec3 otherSight) {
+        const float otherSeenWidth = fullWidth / std::max(glm::length(otherSight), fullWidth);
+        return std::max(fullWidth, (otherSeenWidth - 2 * apart) * glm::length(sight));
+    };
+    const float widthFrom = widthAt(sightFrom, sightTo);
+    const float widthTo = widthAt(sightTo, sightFrom);
+
     Ribbon ribbon(view, list.AddStrip(Style(), centre, 4));
-    ribbon.Add(from - alongFrom * (fullWidth / 2), alongFrom, fullWidth, color, 0);
-    ribbon.Add(from, alongFrom, fullWidth, color, 0.5f);
-    ribbon.Add(to, alongTo, fullWidth, color, 0.5f);
-    ribbon.Add(to + alongTo * (fullWidth / 2), alongTo, fullWidth, color, 1);
+    ribbon.Add(from - alongFrom * (widthFrom / 2), alongFrom, widthFrom, color, 0);
+    ribbon.Add(from, alongFrom, widthFrom, color, 0.5f);
+    ribbon.Add(to, alongTo, widthTo, color, 0.5f);
+    ribbon.Add(to + alongTo * (widthTo / 2), alongTo, widthTo, color, 1);
 }

@@ -121,9 +121,9 @@ void ParticleSystem::Emit(float seconds) {
         }
     }
     due = std::min(due, static_cast<float>(settings.maxParticles));
-    for (float next = 1 - owed; next < due; next++) Spawn(next / due, seconds);
-    owed += due;
-    owed -= std::max(std::ceil(owed) - 1, 0.0f);
+    const int count = Math::CeilToInt(owed + due) - 1;
+    for (int i = 1; i <= count; i++) Spawn((i - owed) / due, seconds);
+    owed = owed + due - std::max(count, 0);
 
     for (float roundStart = 0; roundStart < time; roundStart += settings.duration) {
         for (const ParticleSettings::Burst& burst : settings.bursts) {
