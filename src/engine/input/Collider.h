@@ -18,12 +18,14 @@ public:
 
     void Declare(Fields& fields) override;
     Vec3 WorldCenter() const;
+    float WorldRadius() const;  // half its greatest width
 
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
+    virtual Vec3 HalfSize() const = 0;
     // Relative to the centre. The result counts lengths of `direction`, which is not of unit length.
     virtual std::optional<float> Intersect(Vec3 origin, Vec3 direction) const = 0;
 
@@ -40,6 +42,7 @@ public:
 
 private:
     std::optional<float> Intersect(Vec3 origin, Vec3 direction) const override;
+    Vec3 HalfSize() const override { return Vec3(radius); }
 
     float radius = 0.5f;
 };
@@ -51,6 +54,7 @@ public:
 
 private:
     std::optional<float> Intersect(Vec3 origin, Vec3 direction) const override;
+    Vec3 HalfSize() const override { return size * 0.5f; }
 
     Vec3 size{1};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
@@ -28,8 +29,7 @@ public:
     bool IsInteractable() const;
     void SetInteractable(bool value) { interactable = value; }
     ::Key Key() const { return key; }
-    // Takes effect when the button is next enabled.
-    void SetKey(::Key value) { key = value; }
+    void SetKey(::Key value);
 
     // The present look, for whoever draws it.
     float Glow() const { return highlight * (0.6f * hover + 0.4f * press); }
@@ -40,8 +40,8 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void Update() override;
-    void OnPointerEnter(const PointerEvent&) override { ++pointersOver; }
-    void OnPointerExit(const PointerEvent&) override { --pointersOver; }
+    void OnPointerEnter(const PointerEvent& event) override { pointersOver.push_back(event.pointerId); }
+    void OnPointerExit(const PointerEvent& event) override { std::erase(pointersOver, event.pointerId); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
@@ -52,8 +52,8 @@ private:
     float pressedScale = 0.96f;
     float disabledAlpha = 1;
 
-    int pointersOver = 0;
-    int pointersDown = 0;
+    std::vector<int> pointersOver;
+    std::vector<int> pointersDown;
     float hover = 0;  // 0 to 1, eased
     float press = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/render/ScreenDrawer.h"
 #include "engine/ui/RectLayout.h"
 
 // The root of an interface on the screen; it is its object's RectLayout. It scales so that `referenceSize` always fits:
@@ -12,10 +13,10 @@
 //
 // A higher sort order lies on top. A modal canvas is for the system's dialogs: it lies above all others, and while it
 // is enabled only the topmost one gets pointers and the game sees no input at all (see InputListener).
-class Canvas final : public RectLayout {
+class Canvas final : public RectLayout, private ScreenDrawer {
 public:
     // The enabled canvases, from the bottom to the top.
-    static std::span<Canvas* const> All();
+    static std::span<Canvas* const> Showing();
     static bool IsModalShowing();
     static void RefreshAll();
 
@@ -31,7 +32,10 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void Place(const std::optional<Rect>& frame) override;
+    int ScreenOrder() const override;
+    void DrawOnScreen(DrawList& list) override;
     void Reorder();
+    Vec2 Pixels() const;
 
     int sortOrder = 0;
     Vec2 referenceSize{1280, 720};

@@ -91,10 +91,10 @@ public:
     void Refresh();
 
 protected:
-    void OnCreated() override { Refresh(); }
+    void OnCreated() override;
     // Places the object within `frame`, its parent's rectangle if there is one.
     virtual void Place(const std::optional<Rect>& frame);
-    void SetArea(Rect value);
+    void SetArea(Rect value) { area = value; }
 
 private:
     friend class StackLayout;
@@ -102,6 +102,8 @@ private:
     static void LayOutChildren(const SceneObject& parent, Rect frame, bool includeInactive);
     void LayOut(const std::optional<Rect>& frame, bool includeInactive);
     Rect AnchoredSpan(Rect frame) const;
+    bool Fits(int axis) const;
+    Measurable* ContentToFit(int axis) const;
     // `least` is the length without fitting.
     float FittedWidth(float least) const;
     float FittedHeight(float least, float width) const;
@@ -118,7 +120,8 @@ private:
     bool free = false;
 
     Rect area;
-    std::optional<Rect> slot;      // given by the parent's StackLayout for the next Place, in place of anchor and size
+    std::optional<Rect> slot;      // given by the parent's StackLayout, in place of anchor and size
     Vec2 anchorPoint;              // in the parent's space
     std::optional<Vec2> placedAt;  // the local position as last set here; any other was set from outside
+    const SceneObject* placedUnder = nullptr;  // only ever compared
 };

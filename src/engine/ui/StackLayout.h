@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/RectLayout.h"
 
 enum class StackDirection { Column, Row };
@@ -34,8 +36,10 @@ private:
     };
 
     void Arrange(Rect area);
-    void Measure(std::optional<float> innerWidth);
-    void ShareOut(int axis, float length);
+    void MeasureWidths();
+    void MeasureHeights(float innerWidth);
+    // Grows, stretches or squeezes the items along one axis.
+    void FitInto(int axis, float length);
     float Extent(int axis) const;
     int MainAxis() const { return direction == StackDirection::Row ? 0 : 1; }
 

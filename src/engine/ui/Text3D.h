@@ -18,6 +18,8 @@ public:
     void SetColor(::Color value) { color = value; }
 
 private:
+    const char* DefaultMaterialPath() const override { return "materials/ui/World.yaml"; }
+
     ::Color color;
     float pointSize = 0.01f;
 };

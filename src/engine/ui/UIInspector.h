@@ -21,7 +21,7 @@ public:
     // A point at which a tap reaches the object, on a canvas or in the world, trying its middle first.
     static std::optional<Vec2> PointOn(const SceneObject* object);
 
-    // The texts on canvases that are on the screen and not faded out, without markup, in drawing order.
+    // The texts of world canvases, and those on the screen, that are not faded out, without markup, in drawing order.
     static std::vector<std::string> Texts();
     // One line for each of those texts that overflows its rectangle, is cut by a mask or the screen's edge, or has a
     // character that no font can show. Ask while nothing is sliding in or out.

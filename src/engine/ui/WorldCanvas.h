@@ -9,4 +9,8 @@
 class WorldCanvas final : public Renderer {
 public:
     void Submit(DrawList& list) override;
+
+private:
+    void LateUpdate() override;
+    const char* DefaultMaterialPath() const override { return "materials/ui/WorldOnTop.yaml"; }
 };

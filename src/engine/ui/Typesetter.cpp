@@ -1,0 +1,273 @@
+#include "engine/ui/Typesetter.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/ui/RichText.h"
+
+namespace {
+
+constexpr const char* FontFiles[] = {
+    "opentype/jura/Jura-Light.otf",
+    "opentype/jura/Jura-Regular.otf",
+    "opentype/jura/Jura-Medium.otf",
+    "opentype/jura/Jura-SemiBold.otf",
+    "opentype/jura/Jura-Bold.otf",
+    "truetype/noto/NotoSans-Regular.ttf",
+    "truetype/noto/NotoSans-Bold.ttf",
+    "truetype/noto/NotoSansArabic-Regular.ttf",
+    "truetype/noto/NotoSansArabic-Bold.ttf",
+    "truetype/noto/NotoSansSymbols-Regular.ttf",
+    "truetype/noto/NotoSansSymbols2-Regular.ttf",
+    "truetype/wqy/wqy-microhei.ttc",
+    "truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+};
+constexpr std::string_view FontFolder = "/usr/share/fonts/";
+
+// By FontFace, each in the order in which its families are tried.
+constexpr const char* Families[] = {
+    "Jura,Noto Sans,Noto Sans Arabic,WenQuanYi Micro Hei,Noto Sans Symbols,Noto Sans Symbols2",
+    "Noto Sans,Noto Sans Arabic,WenQuanYi Micro Hei,Noto Sans Symbols,Noto Sans Symbols2",
+    "Material Icons",
+};
+constexpr PangoWeight Weights[] = {PANGO_WEIGHT_LIGHT, PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_MEDIUM, PANGO_WEIGHT_SEMIBOLD,
+                                   PANGO_WEIGHT_BOLD};
+
+constexpr float UnitsPerEm = 64 * PANGO_SCALE;
+constexpr float CapitalHeight = 0.66f;  // ems; capitals are centred in their line
+constexpr float MarkMargin = 0.2f;      // ems on either side of marked words
+constexpr float MaxWrapWidth = 10000;   // ems; keeps Pango's integers from overflowing
+constexpr size_t MaxRememberedTexts = 4096;
+
+template <auto Release>
+struct Releaser {
+    void operator()(auto* handle) const { Release(handle); }
+};
+template <class T, auto Release>
+using Handle = std::unique_ptr<T, Releaser<Release>>;
+template <class T>
+using Object = Handle<T, g_object_unref>;
+
+// Replaces the machine's font set-up, which is never read, for the life of the process.
+bool InstallFonts() {
+    Handle<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+    for (const char* file : FontFiles) {
+        const std::string path = std::string(FontFolder) + file;
+        if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(path.c_str())))
+            Log::Error("The font {} is missing; packages.txt lists the fonts to install", path);
+    }
+    return FcConfigSetCurrent(config.get());
+}
+
+bool HasRightToLeftScript(const std::string& text) {
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
+        if (g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_ARABIC) return true;
+    return false;
+}
+
+void AddAttribute(PangoAttrList* list, PangoAttribute* attribute, const RichText::Span& span) {
+    attribute->start_index = guint(span.begin);
+    attribute->end_index = guint(span.end);
+    pango_attr_list_insert(list, attribute);
+}
+
+class Fonts {
+public:
+    Fonts() {
+        [[maybe_unused]] static const bool installed = InstallFonts();
+        Object<PangoFontMap> map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
+        context.reset(pango_font_map_create_context(map.get()));
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context.get(), options.get());
+        pango_context_set_round_glyph_positions(context.get(), false);
+        pango_context_set_language(context.get(), pango_language_from_string("en"));
+    }
+
+    std::shared_ptr<const ShapedText> Shape(std::string_view text, const TextFormat& format) {
+        const size_t hash = std::hash<std::string_view>()(text);
+        for (auto [entry, end] = remembered.equal_range(hash); entry != end; ++entry)
+            if (entry->second.format == format && entry->second.text == text) return entry->second.shaped;
+
+        if (remembered.size() >= MaxRememberedTexts) remembered.clear();
+        const RichText rich = format.markupSize > 0 ? RichText::Parse(text, format.markupSize) : RichText::Verbatim(text);
+        auto shaped = std::make_shared<const ShapedText>(Arrange(rich, format));
+        remembered.emplace(hash, Remembered{std::string(text), format, shaped});
+        return shaped;
+    }
+
+    GlyphCoverage Rasterize(GlyphId id, int pixelsPerEm, int margin) const {
+        cairo_glyph_t glyph{glyphs[id].index, 0, 0};
+        cairo_matrix_t scale, identity;
+        cairo_matrix_init_scale(&scale, pixelsPerEm, pixelsPerEm);
+        cairo_matrix_init_identity(&identity);
+        Handle<cairo_scaled_font_t, cairo_scaled_font_destroy> font(
+            cairo_scaled_font_create(glyphs[id].face.get(), &scale, &identity, options.get()));
+        cairo_text_extents_t ink;
+        cairo_scaled_font_glyph_extents(font.get(), &glyph, 1, &ink);
+        if (ink.width <= 0 || ink.height <= 0) return {};
+
+        glyph.x = margin - std::floor(ink.x_bearing);
+        glyph.y = margin - std::floor(ink.y_bearing);
+        // Rows are a multiple of four long, as Cairo asks, and the height is made to match.
+        auto padded = [&](double length) { return (int(std::ceil(length)) + 1 + 2 * margin + 3) / 4 * 4; };
+        GlyphCoverage result{padded(ink.width), padded(ink.height), Vec2(-glyph.x, glyph.y)};
+        result.pixels.resize(size_t(result.width) * result.height);
+
+        Handle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+            result.pixels.data(), CAIRO_FORMAT_A8, result.width, result.height, result.width));
+        Handle<cairo_t, cairo_destroy> painter(cairo_create(surface.get()));
+        cairo_set_scaled_font(painter.get(), font.get());
+        cairo_glyph_path(painter.get(), &glyph, 1);
+        cairo_fill(painter.get());
+        cairo_surface_flush(surface.get());
+        return result;
+    }
+
+private:
+    struct Remembered {
+        std::string text;
+        TextFormat format;
+        std::shared_ptr<const ShapedText> shaped;
+    };
+    struct KnownGlyph {
+        Handle<cairo_font_face_t, cairo_font_face_destroy> face;
+        PangoGlyph index;
+    };
+
+    Object<PangoLayout> BreakIntoLines(const RichText& text, const TextFormat& format) const {
+        Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+        pango_font_description_set_family(font.get(), Families[size_t(format.face)]);
+        pango_font_description_set_weight(font.get(), Weights[size_t(format.weight)]);
+        pango_font_description_set_absolute_size(font.get(), UnitsPerEm);
+
+        Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+        // Spacing would tear the letters of a joined script apart.
+        if (format.letterSpacing != 0 && !HasRightToLeftScript(text.plain))
+            pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(int(format.letterSpacing * UnitsPerEm)));
+        for (const RichText::Span& span : text.spans) {
+            if (span.begin == span.end) continue;
+            if (span.style.bold) AddAttribute(attributes.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD), span);
+            if (span.style.sizeFactor != 1)
+                AddAttribute(attributes.get(), pango_attr_scale_new(span.style.sizeFactor), span);
+        }
+
+        Object<PangoLayout> layout(pango_layout_new(context.get()));
+        pango_layout_set_font_description(layout.get(), font.get());
+        pango_layout_set_attributes(layout.get(), attributes.get());
+        pango_layout_set_text(layout.get(), text.plain.data(), int(text.plain.size()));
+        if (format.wrapWidth > 0)
+            pango_layout_set_width(layout.get(), int(std::min(format.wrapWidth, MaxWrapWidth) * UnitsPerEm));
+        pango_layout_set_wrap(layout.get(), format.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+        return layout;
+    }
+
+    static float WidthOf(PangoLayoutLine* line) {
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line, nullptr, &logical);
+        return logical.width / UnitsPerEm;
+    }
+
+    static float LargestSizeIn(const PangoLayoutLine& line, const RichText& text) {
+        float size = text.StyleAt(line.start_index).sizeFactor;
+        for (const GSList* node = line.runs; node; node = node->next)
+            size = std::max(size, text.StyleAt(static_cast<PangoGlyphItem*>(node->data)->item->offset).sizeFactor);
+        return size;
+    }
+
+    // Lines are stacked here rather than by Pango, whose spacing would differ from script to script.
+    ShapedText Arrange(const RichText& text, const TextFormat& format) {
+        ShapedText result{text.plain};
+        if (text.plain.empty()) return result;
+
+        const Object<PangoLayout> layout = BreakIntoLines(text, format);
+        result.characterCount = pango_layout_get_character_count(layout.get());
+        const GSList* lines = pango_layout_get_lines_readonly(layout.get());
+        for (const GSList* node = lines; node; node = node->next)
+            result.size.x = std::max(result.size.x, WidthOf(static_cast<PangoLayoutLine*>(node->data)));
+
+        for (const GSList* node = lines; node; node = node->next) {
+            auto* line = static_cast<PangoLayoutLine*>(node->data);
+            float share = float(format.align) / 2;
+            if (line->resolved_dir == PANGO_DIRECTION_RTL) share = 1 - share;
+            const float size = LargestSizeIn(*line, text);
+            const float height = size * format.lineHeight;
+            result.size.y += height;
+
+            Vec2 pen((result.size.x - WidthOf(line)) * share, -result.size.y + (height - size * CapitalHeight) / 2);
+            for (const GSList* run = line->runs; run; run = run->next)
+                PlaceRun(*static_cast<PangoGlyphItem*>(run->data), text, height, pen, result);
+        }
+        return result;
+    }
+
+    // Adds the run to the last line of `result` and moves the pen past it.
+    void PlaceRun(const PangoGlyphItem& run, const RichText& text, float lineHeight, Vec2& pen, ShapedText& result) {
+        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& info = run.glyphs->glyphs[i];
+            const int byte = run.item->offset + run.glyphs->log_clusters[i];
+            const RichText::Style& style = text.StyleAt(byte);
+            const float advance = info.geometry.width / UnitsPerEm;
+
+            if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+                result.hasMissingGlyphs = true;
+            } else if (info.glyph != PANGO_GLYPH_EMPTY) {
+                const Vec2 offset = Vec2(info.geometry.x_offset, -info.geometry.y_offset) / UnitsPerEm;
+                result.glyphs.push_back({IdOf(run.item->analysis.font, info.glyph), pen + offset, style.sizeFactor,
+                                         int(g_utf8_strlen(text.plain.data(), byte)), style.color});
+            }
+            if (style.mark) {
+                const Vec2 corner(pen.x - MarkMargin, -result.size.y);
+                AddMark({{corner, corner + Vec2(advance + 2 * MarkMargin, lineHeight)}, *style.mark}, result);
+            }
+            pen.x += advance;
+        }
+    }
+
+    static void AddMark(const ShapedText::Mark& mark, ShapedText& result) {
+        ShapedText::Mark* last = result.marks.empty() ? nullptr : &result.marks.back();
+        if (last && last->color == mark.color && last->area.min.y == mark.area.min.y && last->area.max.x >= mark.area.min.x)
+            last->area.max.x = mark.area.max.x;
+        else
+            result.marks.push_back(mark);
+    }
+
+    GlyphId IdOf(PangoFont* font, PangoGlyph index) {
+        cairo_font_face_t* face = cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
+        auto [entry, added] = glyphIds.try_emplace({face, index}, GlyphId(glyphs.size()));
+        if (added) glyphs.push_back({decltype(KnownGlyph::face)(cairo_font_face_reference(face)), index});
+        return entry->second;
+    }
+
+    Handle<cairo_font_options_t, cairo_font_options_destroy> options{cairo_font_options_create()};
+    Object<PangoContext> context;
+    std::vector<KnownGlyph> glyphs;  // by GlyphId
+    std::map<std::pair<cairo_font_face_t*, PangoGlyph>, GlyphId> glyphIds;
+    std::unordered_multimap<size_t, Remembered> remembered;  // by the hash of the text
+};
+
+PerRun<Fonts> fonts;
+
+}  // namespace
+
+std::shared_ptr<const ShapedText> Typesetter::Shape(std::string_view text, const TextFormat& format) {
+    return fonts->Shape(text, format);
+}
+
+std::optional<GlyphId> Typesetter::FindIcon(std::string_view name) {
+    // The font turns each name into its icon as a ligature; anything else stays a row of letters.
+    const auto shaped = Shape(name, {.face = FontFace::Icons, .weight = FontWeight::Regular});
+    if (name.size() < 2 || shaped->glyphs.size() != 1) return std::nullopt;
+    return shaped->glyphs.front().id;
+}
+
+GlyphCoverage Typesetter::Rasterize(GlyphId glyph, int pixelsPerEm, int margin) {
+    return fonts->Rasterize(glyph, pixelsPerEm, margin);
+}
