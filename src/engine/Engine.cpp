@@ -12,6 +12,8 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerRouter.h"
 
 Engine::Engine(const Options& options) {
     Time::Reset();
@@ -31,6 +33,7 @@ void Engine::Step(float realSeconds) {
     World& world = World::Current();
     Time::BeginFrame(realSeconds);
     world.CarryOutRequests();
+    PointerRouter::BeginFrame();
 
     world.Update();
 
@@ -44,6 +47,7 @@ void Engine::Step(float realSeconds) {
 
     Routines::ResumeAtEndOfFrame();
     world.DestroyDoomed();
+    Canvas::RefreshAll();
 }
 
 void Engine::SetFocus(bool focused) {

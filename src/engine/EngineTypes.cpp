@@ -1,5 +1,8 @@
 #include "engine/content/Asset.h"
+#include "engine/content/Palette.h"
 #include "engine/content/Types.h"
+#include "engine/input/Collider.h"
+#include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -15,6 +18,14 @@
 #include "engine/scene/BezierSpline.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/PathTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/StackLayout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Text3D.h"
+#include "engine/ui/WorldCanvas.h"
 
 void RegisterEngineTypes() {
     // Drawing
@@ -24,6 +35,9 @@ void RegisterEngineTypes() {
     Types::Add<Animator, BezierSpline, EffectSpace, GlowLine, Line, ParticleSystem, PathTween, Trail>();
 
     // Input and interface
+    Types::Add<BoxCollider, PointerTrigger, SphereCollider>();
+    Types::Add<Button, Canvas, CanvasGroup, Image, Palette, RectLayout, RectMask, StackLayout, Text, Text3D,
+               WorldCanvas>();
 
     // Sound
 }

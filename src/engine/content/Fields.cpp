@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 
+#include "engine/content/Palette.h"
 #include "engine/content/Types.h"
 
 namespace {
@@ -166,20 +167,16 @@ void ReadPlain(Quat& value, const Node& node) {
 }
 
 void ReadPlain(Color& value, const Node& node) {
-    Vec4 parts(1);
     if (node.IsList()) {
-        parts = node.items.size() == 3 ? Vec4(ReadValue<Vec3>(node), 1) : ReadValue<Vec4>(node);
-    } else {
-        const std::string_view text = node.Text();
-        bool isValid = text.starts_with('#') && (text.size() == 7 || text.size() == 9);
-        for (int i = 0; isValid && i < static_cast<int>(text.size()) / 2; ++i) {
-            unsigned byte = 0;
-            isValid = ParseWhole(text.substr(1 + 2 * i, 2), byte, 16);
-            parts[i] = static_cast<float>(byte) / 255;
-        }
-        if (!isValid) node.Reject(fmt::format("'{}' is not a colour such as \"#ff8800\" or [1, 0.5, 0]", text));
+        const Vec4 parts = node.items.size() == 3 ? Vec4(ReadValue<Vec3>(node), 1) : ReadValue<Vec4>(node);
+        value = {parts.r, parts.g, parts.b, parts.a};
+        return;
     }
-    value = {parts.r, parts.g, parts.b, parts.a};
+    const std::string& text = node.Text();
+    const std::optional<Color> color = text.starts_with('#') ? ParseHexColor(text) : Palette::Find(text);
+    if (!color)
+        node.Reject(fmt::format("'{}' is not a colour such as \"#ff8800\", [1, 0.5, 0] or a palette name", text));
+    value = *color;
 }
 
 int ReadEnum(const EnumTable& table, const Node& node) {

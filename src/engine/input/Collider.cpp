@@ -1,19 +1,10 @@
 #include "engine/input/Collider.h"
 
-#include <vector>
-
 #include "engine/content/Fields.h"
-#include "engine/core/PerRun.h"
-
-namespace {
-
-PerRun<std::vector<Collider*>> liveColliders;
-
-}  // namespace
 
 std::optional<Collider::Hit> Collider::Raycast(const Ray& ray) {
     std::optional<Hit> nearest;
-    for (Collider* collider : *liveColliders) {
+    for (Collider* collider : Members()) {
         const SceneObject& object = *collider->Object();
         const Vec3 scale = object.WorldScale();
         if (scale.x * scale.y * scale.z == 0) continue;
@@ -33,10 +24,6 @@ float Collider::WorldRadius() const {
     const Vec3 half = glm::abs(HalfSize() * Object()->WorldScale());
     return std::max({half.x, half.y, half.z});
 }
-
-void Collider::OnEnabled() { liveColliders->push_back(this); }
-
-void Collider::OnDisabled() { std::erase(*liveColliders, this); }
 
 void SphereCollider::Declare(Fields& fields) {
     Collider::Declare(fields);

@@ -3,10 +3,11 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/render/ActiveList.h"
 #include "engine/scene/Component.h"
 
 // A solid that pointers can hit, in its object's own space. Nothing collides with it.
-class Collider : public Component {
+class Collider : public Component, public ActiveList<Collider> {
 public:
     struct Hit {
         Collider* collider;
@@ -21,8 +22,8 @@ public:
     float WorldRadius() const;  // half its greatest width
 
 protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnEnabled() override { Join(); }
+    void OnDisabled() override { Leave(); }
 
 private:
     virtual Vec3 HalfSize() const = 0;

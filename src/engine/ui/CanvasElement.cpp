@@ -29,7 +29,7 @@ bool CanvasElement::Enter(SceneObject* child) {
 }
 
 void CanvasElement::PaintAll(SceneObject* root, DrawList& list, const DrawStyle& style) {
-    UIPainter painter(list, style, root->Position());
+    UIPainter painter(list, style, root->Get<Canvas>() ? std::nullopt : std::optional(root->Position()));
     ForEach(root, [&](const CanvasElement& element) {
         if (element.alpha <= 0) return;
         for (const auto& component : element.object->Components()) {

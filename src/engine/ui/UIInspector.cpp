@@ -49,7 +49,8 @@ std::optional<Rect> SearchArea(const SceneObject* object) {
     if (!camera || !collider) return std::nullopt;
     const Vec3 center = camera->WorldToScreenPoint(collider->WorldCenter());
     if (center.z <= 0) return std::nullopt;
-    const Vec3 rim = camera->WorldToScreenPoint(collider->WorldCenter() + camera->Object()->Up() * collider->WorldRadius());
+    const Vec3 rim =
+        camera->WorldToScreenPoint(collider->WorldCenter() + camera->Object()->Up() * collider->WorldRadius());
     const float radius = rim.y - center.y;
     return Rect{Vec2(center) - radius, Vec2(center) + radius};
 }
@@ -71,7 +72,7 @@ void ForEachVisibleText(SceneObject* root, const Visit& visit) {
 // `visit` also gets the words' place on the screen and the part of the screen that is open to them.
 template <class Visit>
 void ForEachTextOnScreen(const Visit& visit) {
-    for (Renderer* renderer : Renderer::All()) {
+    for (Renderer* renderer : Renderer::Members()) {
         if (!dynamic_cast<WorldCanvas*>(renderer) || renderer->Object()->WorldScale().x == 0) continue;
         ForEachVisibleText(renderer->Object(),
                            [&](const CanvasElement& element, Text& text) { visit(element, text, Rect{}, Rect{}); });

@@ -48,12 +48,11 @@ struct Polygon {
 
 }  // namespace
 
-UIPainter::UIPainter(DrawList& list, const DrawStyle& style, Vec3 sortPoint)
-    : list(list), style(style), sortPoint(sortPoint) {}
+UIPainter::UIPainter(DrawList& list, const DrawStyle& style, std::optional<Vec3> sortPoint)
+    : list(list), style(style), sortPoint(sortPoint.value_or(Vec3())), isOnScreen(!sortPoint) {}
 
 bool UIPainter::Begin(const Mat4& newPose, float newAlpha, float newHighlight, const std::optional<Rect>& newClip) {
     const DrawView& view = list.View();
-    const bool isOnScreen = view.pixelSize == 0;
     pose = newPose;
     alpha = newAlpha;
     highlight = newHighlight;
@@ -95,7 +94,9 @@ void UIPainter::DrawPart(const Box& box, Rect part, Vec2 side, float radius) {
         const Vec2 offset = reach * side;
         const Vec2 point = box.area.Center() + offset;
         quad[i].position = {point, 0};
-        if (box.texture) quad[i].uv = Vec2(point.x - box.textureArea.min.x, box.textureArea.max.y - point.y) / box.textureArea.Size();
+        if (box.texture)
+            quad[i].uv =
+                Vec2(point.x - box.textureArea.min.x, box.textureArea.max.y - point.y) / box.textureArea.Size();
         quad[i].color = Shade(box.brush.At(offset / box.area.Size()));
         quad[i].shape = {reach - box.area.Size() * 0.5f, radius, kind == Kind::Glow ? box.glowSize : box.thickness};
         quad[i].extra = {float(kind), box.sweep, offset};

@@ -30,7 +30,8 @@ public:
         float blur = 0;   // ems
     };
 
-    UIPainter(DrawList& list, const DrawStyle& style, Vec3 sortPoint);
+    // `sortPoint` places all that it draws among the things of the world; on the screen there is none.
+    UIPainter(DrawList& list, const DrawStyle& style, std::optional<Vec3> sortPoint);
 
     // Sets the space and the look of what follows. False when nothing of it could be seen.
     bool Begin(const Mat4& pose, float alpha = 1, float highlight = 0, const std::optional<Rect>& clip = {});
@@ -49,6 +50,7 @@ private:
     DrawList& list;
     DrawStyle style;
     Vec3 sortPoint;
+    bool isOnScreen;
 
     Mat4 pose;
     float alpha = 1;
