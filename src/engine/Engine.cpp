@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "engine/content/Types.h"
 #include "engine/core/Application.h"
@@ -47,6 +48,7 @@ void Engine::Step(float realSeconds) {
 
     Routines::ResumeAtEndOfFrame();
     world.DestroyDoomed();
+    Audio::EndFrame();
     Canvas::RefreshAll();
 }
 

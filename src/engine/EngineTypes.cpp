@@ -1,3 +1,5 @@
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Asset.h"
 #include "engine/content/Palette.h"
 #include "engine/content/Types.h"
@@ -40,4 +42,5 @@ void RegisterEngineTypes() {
                WorldCanvas>();
 
     // Sound
+    Types::Add<AudioListener, AudioSource>();
 }

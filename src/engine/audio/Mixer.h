@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+class AudioClip;
+class AudioStreamer;
+struct ALCcontext_struct;
+struct ALCdevice_struct;
+
+// A fixed set of OpenAL voices behind a limiter. A voice sounds for as long as it is continued in every frame; one that
+// is not fades out within a few milliseconds, so no way of stopping a sound can click.
+class Mixer {
+public:
+    struct Settings {
+        float gain = 1;
+        float pitch = 1;
+        float pan = 0;  // -1 (left) to 1 (right); a stereo clip ignores it
+
+        friend bool operator==(const Settings&, const Settings&) = default;
+    };
+
+    // Both give none when the device cannot be opened.
+    static std::unique_ptr<Mixer> OpenDevice();
+    static std::unique_ptr<Mixer> OpenLoopback(int sampleRate);
+    Mixer(const Mixer&) = delete;
+    ~Mixer();
+
+    // Decodes a short clip ahead of its first play.
+    void Prepare(const AudioClip& clip);
+
+    // Returns the play's id, or 0 when no voice can be spared.
+    uint64_t Start(const AudioClip& clip, double time, bool loop, const Settings& settings);
+    // False when the id names no sounding voice.
+    bool Continue(uint64_t id, const Settings& settings);
+    void EndFrame(double elapsed);
+
+    // Loopback only.
+    void Render(std::span<float> stereoSamples);
+
+private:
+    static constexpr int VoiceCount = 64;
+    // More copies of one clip add only loudness, and would crowd out the other sounds.
+    static constexpr int MaxVoicesPerClip = 5;
+    // Longer than the device's period, so that the fade to silence has been mixed before the voice stops.
+    static constexpr double ReleaseTime = 0.1;
+
+    struct Voice {
+        enum class State { Free, Sounding, Releasing };
+
+        unsigned source = 0;
+        State state = State::Free;
+        uint64_t id = 0;
+        Ref<const AudioClip> clip;
+        Settings settings;
+        bool isStreamed = false;
+        bool wasContinued = false;
+        double releaseLeft = 0;
+    };
+    struct DecodedClip {
+        Ref<const AudioClip> clip;
+        unsigned buffer;
+    };
+
+    static std::unique_ptr<Mixer> Open(ALCdevice_struct* device, std::vector<int> attributes, bool isLoopback);
+    Mixer(ALCdevice_struct* device, ALCcontext_struct* context, bool isLoopback);
+
+    unsigned BufferOf(const AudioClip& clip);
+    void DeleteUnusedBuffers();
+    Voice* FindFreeVoice(const AudioClip& clip);
+    static void Apply(Voice& voice, const Settings& settings);
+    void Free(Voice& voice);
+
+    ALCdevice_struct* device;
+    ALCcontext_struct* context;
+    std::array<Voice, VoiceCount> voices;
+    std::vector<DecodedClip> decodedClips;
+    std::unique_ptr<AudioStreamer> streamer;
+    uint64_t lastId = 0;
+};

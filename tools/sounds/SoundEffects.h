@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// Writes every sound effect into `folder`.
+void WriteSoundEffects(const std::string& folder);
