@@ -39,9 +39,9 @@ void main() {
 void main() {
     vec3 normal = normalize(vNormal);
     float sun = dot(normal, uLightDirection);
-    float day = smoothstep(-0.25, 0.35, sun);
+    float day = smoothstep(-0.18, 0.42, sun);
     float dusk = day * (1.0 - day);
-    vec3 light = uAmbientColor + uLightColor * day * (0.5 + 0.5 * Saturate(sun) + dusk * vec3(0.5, 0.05, -0.25));
+    vec3 light = uAmbientColor + uLightColor * day * (0.42 + 0.6 * Saturate(sun) + dusk * vec3(0.5, 0.05, -0.25));
 
     vec3 albedo = texture(_BaseMap, vUv).rgb;
     float clear = 1.0;

@@ -1,4 +1,5 @@
 #include "app/Registration.h"
+#include "app/Showcase.h"
 #include "engine/content/Types.h"
 
-void RegisterFlow(StartupHooks&) {}
+void RegisterFlow(StartupHooks&) { Types::Add<Showcase>(); }
