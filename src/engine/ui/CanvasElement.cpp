@@ -16,7 +16,7 @@ bool CanvasElement::Enter(SceneObject* child) {
         takesInput = takesInput && group->TakesInput();
     }
     if (const auto* mask = object->GetExact<RectMask>(); mask && mask->IsEnabled()) {
-        const Rect bounds = ScreenBounds(area);
+        const Rect bounds = ScreenBounds(object, area);
         clip = clip ? Rect{glm::max(clip->min, bounds.min), glm::min(clip->max, bounds.max)} : bounds;
     }
     if (const auto* button = object->GetExact<Button>(); button && button->IsEnabled()) {
@@ -43,7 +43,7 @@ void CanvasElement::PaintAll(SceneObject* root, DrawList& list, const DrawStyle&
     });
 }
 
-Rect CanvasElement::ScreenBounds(Rect local) const {
+Rect ScreenBounds(const SceneObject* object, Rect local) {
     Rect bounds{Vec2(Math::Infinity), Vec2(-Math::Infinity)};
     for (Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
         const Vec2 point = object->PointToWorld({corner, 0});
@@ -53,7 +53,7 @@ Rect CanvasElement::ScreenBounds(Rect local) const {
 }
 
 bool CanvasElement::StopsPointerAt(Vec2 point) const {
-    if (!takesInput || (clip && !clip->Contains(point)) || !ScreenBounds(area).Contains(point)) return false;
+    if (!takesInput || (clip && !clip->Contains(point)) || !ScreenBounds(object, area).Contains(point)) return false;
     if (!area.Contains(object->PointToLocal({point, object->Position().z}))) return false;
 
     return std::ranges::any_of(object->Components(), [](const auto& component) {

@@ -8,6 +8,9 @@
 class DrawList;
 struct DrawStyle;
 
+// The upright rectangle on the screen around a part of an object on a canvas.
+Rect ScreenBounds(const SceneObject* object, Rect local);
+
 // An active object of a canvas, with what it inherits from the objects above it. Drawing, hit tests and inspection all
 // see a canvas through these.
 struct CanvasElement {
@@ -31,8 +34,6 @@ struct CanvasElement {
 
     static void PaintAll(SceneObject* root, DrawList& list, const DrawStyle& style);
 
-    // The upright rectangle on the screen around a part of the object.
-    Rect ScreenBounds(Rect local) const;
     bool StopsPointerAt(Vec2 point) const;
 
 private:

@@ -120,8 +120,8 @@ private:
     bool free = false;
 
     Rect area;
-    std::optional<Rect> slot;      // given by the parent's StackLayout, in place of anchor and size
-    Vec2 anchorPoint;              // in the parent's space
-    std::optional<Vec2> placedAt;  // the local position as last set here; any other was set from outside
+    std::optional<Rect> slot;                  // given by the parent's StackLayout, in place of anchor and size
+    Vec2 anchorPoint;                          // in the parent's space
+    std::optional<Vec2> placedAt;              // the local position as last set here; any other was set from outside
     const SceneObject* placedUnder = nullptr;  // only ever compared
 };

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float DefaultMinSize = 0.55f;  // of the font size
 constexpr float ShrinkStep = 0.95f;
-constexpr float Tolerance = 0.05f;  // units by which a text may exceed a box that was measured from it
+constexpr float Tolerance = 0.05f;    // units by which a text may exceed a box that was measured from it
 constexpr float ShadowSwell = 0.02f;  // ems
 constexpr float ShadowBlur = 0.2f;
 // Widths are rounded down to this many steps in an em, so that a growing box does not lay out anew in every frame.
@@ -105,7 +105,8 @@ void TextBlock::PaintText(UIPainter& painter, Rect area, Color color) {
     auto paintLayer = [&](Vec2 offset, float swell, float blur, const auto& colorOf) {
         for (const ShapedText::Glyph& glyph : fitted.shaped->glyphs) {
             if (visibleCharacters >= 0 && glyph.character >= visibleCharacters) continue;
-            painter.Draw({glyph.id, origin + (glyph.origin + offset) * em, em * glyph.scale, colorOf(glyph), swell, blur});
+            painter.Draw(
+                {glyph.id, origin + (glyph.origin + offset) * em, em * glyph.scale, colorOf(glyph), swell, blur});
         }
     };
     if (shadow.a > 0) paintLayer(shadowOffset, ShadowSwell, ShadowBlur, [&](auto&) { return faded(shadow); });

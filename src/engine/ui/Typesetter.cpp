@@ -26,6 +26,7 @@ constexpr const char* FontFiles[] = {
     "truetype/noto/NotoSansArabic-Bold.ttf",
     "truetype/noto/NotoSansSymbols-Regular.ttf",
     "truetype/noto/NotoSansSymbols2-Regular.ttf",
+    "truetype/noto/NotoSansMath-Regular.ttf",
     "truetype/wqy/wqy-microhei.ttc",
     "truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
 };
@@ -33,8 +34,8 @@ constexpr std::string_view FontFolder = "/usr/share/fonts/";
 
 // By FontFace, each in the order in which its families are tried.
 constexpr const char* Families[] = {
-    "Jura,Noto Sans,Noto Sans Arabic,WenQuanYi Micro Hei,Noto Sans Symbols,Noto Sans Symbols2",
-    "Noto Sans,Noto Sans Arabic,WenQuanYi Micro Hei,Noto Sans Symbols,Noto Sans Symbols2",
+    "Jura,Noto Sans,Noto Sans Arabic,WenQuanYi Micro Hei,Noto Sans Symbols,Noto Sans Symbols2,Noto Sans Math",
+    "Noto Sans,Noto Sans Arabic,WenQuanYi Micro Hei,Noto Sans Symbols,Noto Sans Symbols2,Noto Sans Math",
     "Material Icons",
 };
 constexpr PangoWeight Weights[] = {PANGO_WEIGHT_LIGHT, PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_MEDIUM, PANGO_WEIGHT_SEMIBOLD,
@@ -66,7 +67,7 @@ bool InstallFonts() {
     return FcConfigSetCurrent(config.get());
 }
 
-bool HasRightToLeftScript(const std::string& text) {
+bool HasJoinedScript(const std::string& text) {
     for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
         if (g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_ARABIC) return true;
     return false;
@@ -97,7 +98,8 @@ public:
             if (entry->second.format == format && entry->second.text == text) return entry->second.shaped;
 
         if (remembered.size() >= MaxRememberedTexts) remembered.clear();
-        const RichText rich = format.markupSize > 0 ? RichText::Parse(text, format.markupSize) : RichText::Verbatim(text);
+        const RichText rich =
+            format.markupSize > 0 ? RichText::Parse(text, format.markupSize) : RichText::Verbatim(text);
         auto shaped = std::make_shared<const ShapedText>(Arrange(rich, format));
         remembered.emplace(hash, Remembered{std::string(text), format, shaped});
         return shaped;
@@ -143,15 +145,21 @@ private:
     };
 
     Object<PangoLayout> BreakIntoLines(const RichText& text, const TextFormat& format) const {
+        const bool isJoined = HasJoinedScript(text.plain);
+        // Only the display face has a semi-bold; in the others the nearest weight, bold, would leave <b> no effect.
+        const bool lacksWeight = format.weight == FontWeight::SemiBold && (isJoined || format.face == FontFace::Plain);
+        const FontWeight weight = lacksWeight ? FontWeight::Medium : format.weight;
+
         Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
         pango_font_description_set_family(font.get(), Families[size_t(format.face)]);
-        pango_font_description_set_weight(font.get(), Weights[size_t(format.weight)]);
+        pango_font_description_set_weight(font.get(), Weights[size_t(weight)]);
         pango_font_description_set_absolute_size(font.get(), UnitsPerEm);
 
         Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
         // Spacing would tear the letters of a joined script apart.
-        if (format.letterSpacing != 0 && !HasRightToLeftScript(text.plain))
-            pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(int(format.letterSpacing * UnitsPerEm)));
+        if (format.letterSpacing != 0 && !isJoined)
+            pango_attr_list_insert(attributes.get(),
+                                   pango_attr_letter_spacing_new(int(format.letterSpacing * UnitsPerEm)));
         for (const RichText::Span& span : text.spans) {
             if (span.begin == span.end) continue;
             if (span.style.bold) AddAttribute(attributes.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD), span);
@@ -233,14 +241,16 @@ private:
 
     static void AddMark(const ShapedText::Mark& mark, ShapedText& result) {
         ShapedText::Mark* last = result.marks.empty() ? nullptr : &result.marks.back();
-        if (last && last->color == mark.color && last->area.min.y == mark.area.min.y && last->area.max.x >= mark.area.min.x)
+        if (last && last->color == mark.color && last->area.min.y == mark.area.min.y &&
+            last->area.max.x >= mark.area.min.x)
             last->area.max.x = mark.area.max.x;
         else
             result.marks.push_back(mark);
     }
 
     GlyphId IdOf(PangoFont* font, PangoGlyph index) {
-        cairo_font_face_t* face = cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
+        cairo_font_face_t* face =
+            cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
         auto [entry, added] = glyphIds.try_emplace({face, index}, GlyphId(glyphs.size()));
         if (added) glyphs.push_back({decltype(KnownGlyph::face)(cairo_font_face_reference(face)), index});
         return entry->second;

@@ -38,11 +38,7 @@ bool TapReaches(const SceneObject* object, Vec2 point) {
 
 // Where on the screen to look for the object.
 std::optional<Rect> SearchArea(const SceneObject* object) {
-    if (object->GetInParents<Canvas>()) {
-        CanvasElement element;
-        element.object = const_cast<SceneObject*>(object);
-        return Overlap(element.ScreenBounds(RectLayout::AreaOf(object)), WholeScreen());
-    }
+    if (object->GetInParents<Canvas>()) return Overlap(ScreenBounds(object, RectLayout::AreaOf(object)), WholeScreen());
 
     const Camera* camera = Camera::Main();
     const Collider* collider = object->GetInChildren<Collider>();
@@ -81,7 +77,7 @@ void ForEachTextOnScreen(const Visit& visit) {
         ForEachVisibleText(canvas->Object(), [&](const CanvasElement& element, Text& text) {
             const Rect words = text.Bounds(element.area);
             const Vec2 spacing(0, text.FontSize() * ClipTolerance);
-            const Rect bounds = element.ScreenBounds({words.min + spacing, words.max - spacing});
+            const Rect bounds = ScreenBounds(element.object, {words.min + spacing, words.max - spacing});
             const Rect open = Overlap(element.clip.value_or(WholeScreen()), WholeScreen());
             const Vec2 seen = Overlap(bounds, open).Size();
             if (seen.x > 0 && seen.y > 0) visit(element, text, bounds, open);

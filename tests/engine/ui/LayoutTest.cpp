@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIInspector.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class LayoutTest : public EngineTest {
+protected:
+    LayoutTest() { Screen::Resize(1280, 720); }
+
+    static SceneObject* Named(std::string_view name) { return Scenes::FindObject(name, Inactive::Include); }
+    static RectLayout& RectOf(std::string_view name) { return *Named(name)->Get<RectLayout>(); }
+
+    static testing::AssertionResult Covers(std::string_view name, Vec2 min, Vec2 max) {
+        const auto corners = RectOf(name).WorldCorners();
+        auto result = IsNear(corners[0], {min, 0}, 0.01f);
+        return result ? IsNear(corners[2], {max, 0}, 0.01f) : result;
+    }
+};
+
+TEST_F(LayoutTest, AnchorsFollowTheScreenAndItsSafeArea) {
+    Spawn(R"(
+Canvas: {}
+children:
+  Corner: {RectLayout: {anchor: TopRight, position: [-20, -10], size: [100, 50]}}
+  Safe: {RectLayout: {anchor: Fill, margin: [10, 20, 30, 40], safeArea: true}}
+  Marker: {active: false, RectLayout: {anchor: Right}}
+)");
+    EXPECT_TRUE(Covers("Corner", {1160, 660}, {1260, 710}));
+    EXPECT_TRUE(Covers("Safe", {10, 40}, {1250, 700}));
+    EXPECT_TRUE(IsNear(Named("Marker")->Position(), {1280, 360, 0}));
+
+    Screen::Resize(640, 480);
+    Step();
+    EXPECT_TRUE(Covers("Corner", {580, 450}, {630, 475}));
+
+    Screen::Resize(3360, 1440);
+    Screen::SetSafeArea({{100, 0}, {3360, 1440}});
+    Step();
+    EXPECT_TRUE(Covers("Safe", {120, 80}, {3300, 1400}));
+    EXPECT_TRUE(IsNear(Named("Marker")->Position(), {3360, 720, 0}));
+
+    Screen::Resize(0, 0);
+    Step();
+    Screen::Resize(1280, 720);
+    Step();
+    EXPECT_TRUE(Covers("Corner", {1160, 660}, {1260, 710}));
+}
+
+TEST_F(LayoutTest, TheAnchoredAndTheLocalPositionAreOneAndTheSame) {
+    Spawn("{Canvas: {}, children: {Card: {RectLayout: {anchor: Left, position: [40, 0], size: 10}}}}");
+    Named("Card")->SetLocalPosition({0, 5, 0});
+    EXPECT_EQ(RectOf("Card").AnchoredPosition(), Vec2(640, 5));
+    Step();
+    EXPECT_EQ(Named("Card")->LocalPosition(), Vec3(0, 5, 0));
+
+    RectOf("Card").SetAnchoredPosition({100, 0});
+    EXPECT_EQ(Named("Card")->LocalPosition(), Vec3(-540, 0, 0));
+    Screen::Resize(1680, 720);
+    Step();
+    EXPECT_EQ(Named("Card")->Position(), Vec3(100, 360, 0));
+    EXPECT_EQ(Named("Card")->Instantiate(Named("Card")->Parent())->Position(), Vec3(100, 360, 0));
+}
+
+TEST_F(LayoutTest, AStackSharesOutRoomAndClosesTheGapOfADeactivatedChild) {
+    Spawn(R"(
+Canvas: {}
+children:
+  Menu:
+    RectLayout: {anchor: BottomLeft, size: [300, 0], fit: Height}
+    StackLayout: {spacing: 10, padding: 20, crossAlign: Stretch}
+    children:
+      Top: {RectLayout: {size: 50}}
+      Row:
+        RectLayout: {fit: Height}
+        StackLayout: {direction: Row, spacing: 10, crossAlign: Start}
+        children:
+          Grows: {RectLayout: {size: [0, 20], grow: 1}}
+          Fixed: {RectLayout: {size: [50, 40]}}
+      Badge: {RectLayout: {anchor: TopLeft, size: 10, free: true}}
+      Last: {RectLayout: {size: 30}}
+)");
+    Step();
+    EXPECT_TRUE(Covers("Menu", {0, 0}, {300, 180}));
+    EXPECT_TRUE(Covers("Grows", {20, 80}, {220, 100}));
+    EXPECT_TRUE(Covers("Fixed", {230, 60}, {280, 100}));
+    EXPECT_TRUE(Covers("Badge", {0, 170}, {10, 180}));
+
+    Named("Row")->SetActive(false);
+    Step();
+    EXPECT_TRUE(Covers("Top", {20, 60}, {280, 110}));
+    EXPECT_TRUE(Covers("Last", {20, 20}, {280, 50}));
+}
+
+TEST_F(LayoutTest, TextGrowsItsBoxThenShrinksAndOnlyThenIsReported) {
+    Spawn(R"(
+Canvas: {}
+children:
+  Label: {RectLayout: {size: [100, 30], fit: Width, maxSize: [200, 0]}, Text: {text: <b>Go</b>}}
+  Faded: {RectLayout: {size: 100}, Text: {text: Faded}, CanvasGroup: {alpha: 0}}
+  Away: {RectLayout: {size: 100, position: [2000, 0]}, Text: {text: Away}}
+)");
+    Text& label = *Named("Label")->Get<Text>();
+    EXPECT_THAT(UIInspector::Texts(), ElementsAre("Go"));
+    auto sizeOf = [&](std::string_view text) {
+        label.SetText(text);
+        Step();
+        return label.FitInto(RectOf("Label").Area().Size()).fontSize;
+    };
+
+    EXPECT_EQ(sizeOf("Einstellungen"), 24);
+    EXPECT_GT(RectOf("Label").Area().Size().x, 100);
+    EXPECT_LT(sizeOf("Benachrichtigungen ein"), 24);
+    EXPECT_EQ(RectOf("Label").Area().Size().x, 200);
+    for (const char* text : {"Настройки", "设置 設定 설정", "الإعدادات", "İşğ łą ☠ ⍟"}) {
+        sizeOf(text);
+        EXPECT_THAT(UIInspector::TextProblems(), IsEmpty());
+    }
+
+    sizeOf(std::string(200, 'W'));
+    EXPECT_THAT(UIInspector::TextProblems(), ElementsAre(HasSubstr("overflows")));
+    sizeOf("ก");
+    EXPECT_THAT(UIInspector::TextProblems(), ElementsAre(HasSubstr("no font")));
+    RectOf("Label").SetAnchoredPosition({640, 0});
+    sizeOf("Edge");
+    EXPECT_THAT(UIInspector::TextProblems(), ElementsAre(HasSubstr("cut off")));
+}
+
+TEST_F(LayoutTest, ArabicRunsFromTheRightAndAShapedTextIsRemembered) {
+    const auto shaped = Typesetter::Shape("سلام", {.letterSpacing = 0.5f});
+    const auto first = std::ranges::min(shaped->glyphs, {}, &ShapedText::Glyph::character);
+    EXPECT_EQ(first.origin, std::ranges::max(shaped->glyphs, {}, [](auto& glyph) { return glyph.origin.x; }).origin);
+    EXPECT_EQ(shaped->size, Typesetter::Shape("سلام", {})->size);
+    EXPECT_EQ(shaped, Typesetter::Shape("سلام", {.letterSpacing = 0.5f}));
+}
+
+TEST_F(LayoutTest, NamesOfIconsColoursAndAnchorsAreChecked) {
+    auto node = [](std::string_view text) { return Node::Parse(text, "test"); };
+    EXPECT_TRUE(ReadValue<Sprite>(node("volume_off")).icon);
+    EXPECT_EQ(ReadValue<Color>(node("white 50%")), Color::White.WithAlpha(0.5f));
+    EXPECT_THROW(ReadValue<Sprite>(node("volume_of")), ContentError);
+    EXPECT_THROW(ReadValue<Color>(node("whit")), ContentError);
+    EXPECT_THROW(ReadValue<Color>(node("white x%")), ContentError);
+    EXPECT_THROW(ReadValue<Anchor>(node("Middle")), ContentError);
+}
+
+TEST(RichTextTest, TagsNestAndAnythingElseIsShownAsWritten) {
+    const RichText text =
+        RichText::Parse(R"(a<color=#ff0000><size=40>b<b><mark color="#000000">c</size></color>d)", 20);
+    EXPECT_EQ(text.plain, "abcd");
+    EXPECT_FALSE(text.StyleAt(0).color);
+    EXPECT_EQ(text.StyleAt(1).color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(text.StyleAt(2).sizeFactor, 2);
+    EXPECT_EQ(text.StyleAt(2).mark, Color::Black);
+    EXPECT_TRUE(text.StyleAt(3).bold);
+    EXPECT_FALSE(text.StyleAt(3).color);
+
+    for (const char* broken :
+         {"a < b & c", "<i>x</i>", "<b", "</b>", "<>", "<color=ADD>x</color>", "<size=-1>", "<size=nan>"})
+        EXPECT_EQ(RichText::Parse(broken, 20).plain, broken);
+    EXPECT_EQ(RichText::Parse("a\xff", 20).plain, "a\uFFFD");
+}
+
+}  // namespace
