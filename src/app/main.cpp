@@ -19,7 +19,7 @@ void ShowIcon(Window& window) {
     if (const std::optional<Bitmap> icon = file ? Bitmap::Load(*file) : std::nullopt) window.SetIcon(*icon);
 }
 
-void RunFrames(Window& window, Game& game) {
+void RunFrames(Window& window, AudioOutput& audio, Game& game) {
     Graphics graphics;
     graphics.StartWarmUp();
     while (!window.WasClosed() && !game.WantsToQuit()) {
@@ -27,6 +27,7 @@ void RunFrames(Window& window, Game& game) {
         window.ReadEvents(seconds);
         game.SetFocus(window.HasFocus());
         // Like a phone's game in the background, a minimised one stands still.
+        audio.SetSuspended(window.IsMinimized());
         if (window.IsMinimized()) continue;
 
         game.Step(seconds);
@@ -37,7 +38,7 @@ void RunFrames(Window& window, Game& game) {
 
 void Play() {
     Window window("Vexarion");
-    const AudioOutput audio(AudioOutput::Kind::Device);
+    AudioOutput audio(AudioOutput::Kind::Device);
 
     const std::string dataFolder = DataFiles::DefaultFolder();
     FileSettingsStore store(DesktopDevice::SettingsPath(dataFolder));
@@ -49,7 +50,7 @@ void Play() {
                        .screenHeight = window.PixelHeight(),
                        .screenDpi = window.Dpi()});
     ShowIcon(window);
-    RunFrames(window, game);
+    RunFrames(window, audio, game);
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ AudioOutput::AudioOutput(Kind kind) {
 
 AudioOutput::~AudioOutput() = default;
 
+void AudioOutput::SetSuspended(bool suspended) {
+    if (mixer) mixer->SetSuspended(suspended);
+}
+
 std::vector<float> AudioOutput::Render(int frameCount) {
     std::vector<float> samples(2 * static_cast<size_t>(frameCount));
     if (mixer) mixer->Render(samples);

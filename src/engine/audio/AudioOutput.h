@@ -21,7 +21,8 @@ public:
     explicit AudioOutput(Kind kind);
     ~AudioOutput() override;
 
-    bool IsOpen() const { return mixer != nullptr; }
+    // Holds the device still, for while the engine runs no frames.
+    void SetSuspended(bool suspended);
     // The next `frameCount` frames of a loopback output, left and right in turn, with full scale at 1.
     std::vector<float> Render(int frameCount);
 

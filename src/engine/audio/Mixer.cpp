@@ -158,6 +158,17 @@ void Mixer::Free(Voice& voice) {
     voice.state = Voice::State::Free;
 }
 
+void Mixer::SetSuspended(bool suspended) {
+    if (suspended == isSuspended) return;
+
+    isSuspended = suspended;
+    if (suspended) {
+        alcDevicePauseSOFT(device);
+    } else {
+        alcDeviceResumeSOFT(device);
+    }
+}
+
 void Mixer::Render(std::span<float> stereoSamples) {
     constexpr size_t SamplesPerPass = 2048;
     for (size_t first = 0; first < stereoSamples.size(); first += SamplesPerPass) {

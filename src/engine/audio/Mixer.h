@@ -40,6 +40,8 @@ public:
     bool Continue(uint64_t id, const Settings& settings);
     void EndFrame(double elapsed);
 
+    // Device only.
+    void SetSuspended(bool suspended);
     // Loopback only.
     void Render(std::span<float> stereoSamples);
 
@@ -82,4 +84,5 @@ private:
     std::vector<DecodedClip> decodedClips;
     std::unique_ptr<AudioStreamer> streamer;
     uint64_t lastId = 0;
+    bool isSuspended = false;
 };
