@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 #include "engine/content/Types.h"
 #include "platform/WebAddresses.h"
+#include "platform/desktop/SystemViews.h"
 
-void RegisterPlatform(StartupHooks&) { Types::Add<WebAddresses>(); }
+void RegisterPlatform(StartupHooks&) { Types::Add<WebAddresses, SystemDialogView, SystemNoticeView, PlaceholderAdView>(); }

@@ -6,6 +6,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UIInspector.h"
 #include "playtest/Script.h"
 
 Playtest::Playtest(const Vocabulary& words, const Options& options)
@@ -110,6 +112,12 @@ Vec2 Playtest::Locate(const std::string& target) const {
     const Vec2 position(std::stof(target), std::stof(target.substr(comma + 1)));
     if (!Rect{Vec2(0), Screen::Size()}.Contains(position)) throw Failure(target + " is off the screen");
     return position;
+}
+
+Vec2 Playtest::PointOn(const SceneObject& object) {
+    const std::optional<Vec2> point = UIInspector::PointOn(&object);
+    if (!point) throw Failure("no tap reaches " + object.Path() + ": it is covered, off the screen or takes no input");
+    return DesktopControls::Flip(*point);
 }
 
 void Playtest::Tap(Vec2 position) {

@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopControls.h"
 #include "playtest/Vocabulary.h"
 
+class SceneObject;
 struct ScriptLine;
 
 // A line of the script that did not hold.
@@ -62,6 +63,8 @@ public:
 
     // Of `KIND:NAME` or `X,Y`.
     Vec2 Locate(const std::string& target) const;
+    // A point at which a tap reaches the object now, on a canvas or in the world. For a TargetKind's `locate`.
+    static Vec2 PointOn(const SceneObject& object);
     void Tap(const std::string& target) { Tap(Locate(target)); }
     void Tap(Vec2 position);
     // Puts down one more finger; Release lifts the one that went down last.

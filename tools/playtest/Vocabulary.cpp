@@ -5,6 +5,7 @@ void AddCheckWords(Vocabulary& words);
 void AddInputWords(Vocabulary& words);
 void AddInterfaceWords(Vocabulary& words);
 void AddDeviceWords(Vocabulary& words);
+void AddSoundWords(Vocabulary& words);
 void AddMonkeyWords(Vocabulary& words);
 
 Vocabulary::Vocabulary() {
@@ -13,5 +14,6 @@ Vocabulary::Vocabulary() {
     AddInputWords(*this);
     AddInterfaceWords(*this);
     AddDeviceWords(*this);
+    AddSoundWords(*this);
     AddMonkeyWords(*this);
 }

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "engine/core/Ref.h"
+
+class PlaceholderAdView;
+class SystemDialogView;
+class SystemNoticeView;
 
 // A question in the system's style. Its texts are already in the player's language.
 struct SystemDialog {
@@ -22,10 +28,22 @@ struct SystemDialog {
     std::function<void()> onEscape;  // without it, the back button does not close the dialog
 };
 
+// What the desktop device draws over the game. Each screen appears in the next frame, outlasts scene loads and runs in
+// unscaled time.
 class SystemScreens {
 public:
-    void ShowDialog(SystemDialog) {}
-    void ShowNotice(std::string_view) {}
-    void ShowAd(std::function<void(bool watched)>) {}
-    void Update() {}
+    void ShowDialog(SystemDialog dialog);
+    // A line that goes by itself and takes no input.
+    void ShowNotice(std::string text);
+    void ShowAd(std::function<void(bool watched)> onClosed);
+
+    void Update();
+
+private:
+    std::vector<SystemDialog> waitingDialogs;
+    std::optional<std::string> waitingNotice;
+    std::vector<std::function<void(bool watched)>> waitingAds;
+    Ref<SystemDialogView> dialogView;
+    Ref<SystemNoticeView> noticeView;
+    Ref<PlaceholderAdView> adView;
 };

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and checks everything. To run only some stages, name them:
+#
+#     ./test.sh [style] [release] [asan] [tsan]
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/scripts/setup.sh
+
+# build PRESET FOLDER [TARGET...]
+build() {
+    cmake --preset "$1" -DVEXARION_WERROR=ON --log-level=WARNING
+    cmake --build "$2" --parallel "$(job_count)" --target "${@:3}"
+}
+
+# run_tests FOLDER [CTEST OPTION...]
+run_tests() {
+    ctest --test-dir "$1" --parallel "$(job_count)" --output-on-failure --no-tests=error --timeout 900 "${@:2}"
+}
+
+stage_style() {
+    find src tools tests $([[ -d bench ]] && echo bench) \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 -n 40 -P "$(job_count)" clang-format --dry-run --Werror
+    tools/scripts/check-includes.sh
+}
+
+stage_release() {
+    build release build all
+    run_tests build
+}
+
+stage_asan() {
+    build asan build-asan test-programs
+    run_tests build-asan
+}
+
+# The tests of code that shares data between threads have "Thread" in their names.
+stage_tsan() {
+    build tsan build-tsan unit-test-programs
+    run_tests build-tsan --tests-regex Thread
+}
+
+stages=("$@")
+((${#stages[@]})) || stages=(style release asan tsan)
+for stage in "${stages[@]}"; do
+    declare -F "stage_$stage" >/dev/null || { echo "usage: $0 [style] [release] [asan] [tsan]" >&2; exit 2; }
+done
+
+install_missing_packages
+for stage in "${stages[@]}"; do
+    echo "== $stage (at $SECONDS s)"
+    "stage_$stage"
+done
+echo "All passed in $SECONDS s."

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# playtest-tool.sh TOOL TEST_CONTENT: the playtest tool passes what holds, and fails what does not.
+set -u
+tool=("$1" - --content "$2" --scene ToolTest --size 640x360)
+cd "$(mktemp -d)" || exit 1
+trap 'rm -rf "$PWD"' EXIT
+failures=0
+
+complain() {
+    echo "FAILED: $1"
+    failures=$((failures + 1))
+}
+
+# check STATUS OUTPUT SCRIPT [OPTION...]: the script's lines are parted by semicolons.
+check() {
+    local output status
+    output=$("${tool[@]}" "${@:4}" <<<"${3//;/$'\n'}" 2>&1)
+    status=$?
+    [[ $status == "$1" && $output == *"$2"* ]] || complain "$3"$'\n'"  expected $1 and \"$2\", got $status and: $output"
+}
+
+check 0 '"scene":"ToolTest"' '# a comment;; store n 2; store f 0.3; store t "a # within 1" # another; store r {"a": [1]}
+    expect /store/n == 2; expect /store/n != 3; expect /store/n < 3; expect /store/n <= 2; expect /store/n > 1.5
+    expect /store/f >= 0.3; expect /store/t contains "#"; until /store/t == "a # within 1"; expect /store/none == null
+    expect /store/r == "{\"a\":[1]}"; expect /store contains {"n": 2}; expect /controls lacks "Covered"
+    expect /controls contains "Open"; expect /texts contains "Hello"; tap ui:Open; press 10,10; release
+    drag ui:Open 50 0 0.1; pinch -2 0.1; key Space; resize 800x600; until /time > 3 within 3; expect /time < 3.1
+    restart; expect /time < 0.1; expect /store/n == 2; state'
+
+check 1 $'-:2: expect /scene == "Other"\n    expected /scene == "Other", actual: "ToolTest"' 'wait 0; expect /scene == "Other"'
+[[ -s failure.png ]] || complain "a failure leaves no picture"
+check 1 'within 1 s' 'until /time > 5 within 1'
+check 1 'no such member' 'expect /store/mistyped != 1'
+check 1 'expected /time < 0' 'expect /time < 0'
+check 1 'actual: ["Open"]' 'expect /controls contains "Op"'
+check 1 'no tap reaches Covered' 'tap ui:Covered'
+check 1 'off the screen' 'tap 700,10'
+
+# Nothing runs unless all of it can be read.
+for line in 'dance' 'wait' 'wait soon' 'wait 1 2' 'expect scene == 1' 'expect /scene = 1' 'expect /scene == ToolTest' \
+    'tap nowhere' 'tap moon:1' 'key Banana' 'device ads maybe' 'resize 12'; do
+    check 2 '-:2: expected' "shot early; $line"
+done
+[[ ! -e early.png ]] || complain "a script that cannot be read was run"
+
+check 0 '' 'store kept 7; wait 0' --data data
+check 0 '' 'expect /store/kept == 7' --data data
+
+same='monkey 10; state; shot'
+[[ $("${tool[@]}" --seed 5 <<<"${same//;/$'\n'} first") == $("${tool[@]}" --seed 5 <<<"${same//;/$'\n'} second") ]] &&
+    cmp first.png second.png || complain "the same script and seed give different output"
+
+exit $((failures > 0))
