@@ -1,6 +1,6 @@
 // What the window test needs of X beyond xdotool:
 //
-//     window-probe brightness WINDOW     prints the mean brightness of the window's picture, from 0 to 255
+//     window-probe colour WINDOW X Y     prints the colour of a pixel as rrggbb
 //     window-probe close WINDOW          does what a window manager's close button does
 
 #include <X11/Xlib.h>
@@ -12,21 +12,11 @@
 
 namespace {
 
-int PrintBrightness(Display* display, Window window) {
-    XWindowAttributes size;
-    XGetWindowAttributes(display, window, &size);
-    XImage* image = XGetImage(display, window, 0, 0, size.width, size.height, AllPlanes, ZPixmap);
+int PrintColour(Display* display, Window window, int x, int y) {
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return EXIT_FAILURE;
-
-    unsigned long sum = 0;
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
-            sum += (pixel & 0xff) + (pixel >> 8 & 0xff) + (pixel >> 16 & 0xff);
-        }
-    }
+    std::printf("%06lx\n", XGetPixel(image, 0, 0) & 0xffffff);
     XDestroyImage(image);
-    std::printf("%lu\n", sum / 3 / size.width / size.height);
     return EXIT_SUCCESS;
 }
 
@@ -43,10 +33,13 @@ int Close(Display* display, Window window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Display* display = argc == 3 ? XOpenDisplay(nullptr) : nullptr;
+    Display* display = argc >= 3 ? XOpenDisplay(nullptr) : nullptr;
     if (!display) return EXIT_FAILURE;
     const Window window = std::strtoul(argv[2], nullptr, 10);
-    const int status = std::string_view(argv[1]) == "close" ? Close(display, window) : PrintBrightness(display, window);
+    const std::string_view command = argv[1];
+    int status = EXIT_FAILURE;
+    if (command == "close") status = Close(display, window);
+    if (command == "colour" && argc == 5) status = PrintColour(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
     XCloseDisplay(display);
     return status;
 }
