@@ -8,7 +8,21 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Workers.h"
 
+#ifdef __SANITIZE_THREAD__
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace {
+
+// Starting workers and waiting for them orders the threads' memory. These tell the thread sanitizer, which cannot see
+// it.
+#ifdef __SANITIZE_THREAD__
+void HandOver(void* token) { __tsan_release(token); }
+void TakeOver(void* token) { __tsan_acquire(token); }
+#else
+void HandOver(void*) {}
+void TakeOver(void*) {}
+#endif
 
 // Waking a thread takes tens of microseconds, so each one must have at least this much to do.
 constexpr float MicrosecondsPerThread = 80;
@@ -36,19 +50,23 @@ public:
         return std::min(static_cast<int>(chains.size()), static_cast<int>(cost / MicrosecondsPerThread));
     }
 
-    // Publishes the jobs, and all that was written for them, to the threads that will call Work.
-    void Open() { nextChain.store(0, std::memory_order_release); }
+    // Comes before any thread calls Work.
+    void Open() {
+        nextChain = 0;
+        HandOver(&inputToken);
+    }
 
     void Work() {
-        for (size_t chain; (chain = nextChain.fetch_add(1, std::memory_order_acquire)) < chains.size();) {
+        TakeOver(&inputToken);
+        for (size_t chain; (chain = nextChain.fetch_add(1, std::memory_order_relaxed)) < chains.size();) {
             for (int job = chains[chain]; job != NoJob; job = jobs[job].next) jobs[job].execute(jobs[job].data);
         }
-        threadsDone.fetch_add(1, std::memory_order_release);
+        HandOver(&resultToken);
     }
 
     // Takes over the results once every Work has returned, and empties the batch.
     void Close() {
-        threadsDone.exchange(0, std::memory_order_acquire);
+        TakeOver(&resultToken);
         jobs.clear();
         chains.clear();
         cost = 0;
@@ -65,7 +83,7 @@ private:
     std::vector<int> chains;  // the first job of each
     float cost = 0;           // microseconds
     std::atomic<size_t> nextChain = 0;
-    std::atomic<int> threadsDone = 0;
+    int inputToken, resultToken;  // only their addresses matter
 };
 
 // One batch collects jobs while the one before it may be running.

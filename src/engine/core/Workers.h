@@ -3,7 +3,7 @@
 #include <memory>
 
 // The worker threads behind Jobs. The thread sanitizer cannot see into the scheduling library, so this class is built
-// without it too: callers publish and collect the data they share through atomics of their own, which it does see.
+// without it too: callers tell it about their hand-overs themselves.
 class Workers {
 public:
     // `threadCount` includes the calling thread; 0 is one for each core.
