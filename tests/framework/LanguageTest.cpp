@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/Content.h"
+#include "engine/core/Translation.h"
+#include "engine/ui/Text.h"
+#include "framework/LanguageFileRules.h"
+#include "framework/language/LanguageSnippet.h"
+#include "framework/language/ZQBaseLanguageChecker.h"
+#include "framework/language/ZQBaseLanguageManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace ZQ::Base::Language;
+using namespace std::string_literals;
+
+LanguageDictionary Parsed(std::string_view file) {
+    LanguageDictionary dictionary;
+    ParseLanguageText(file, dictionary);
+    return dictionary;
+}
+
+TEST(LanguageFileTest, ReadsOnlyWholeSingleLineEntries) {
+    const LanguageDictionary onlyB{{"b", "B"}};
+    for (const std::string before : {
+             "",
+             "\xEF\xBB\xBF",
+             "# comment\nmsgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\n",
+             "msgid \"untranslated\"\nmsgstr \"\"\n",
+             "msgid \"a\"\nmsgid \"swallowed\"\nmsgstr \"x\"\n",
+             "msgid \"a\"\n# comment\nmsgstr \"x\"\n",
+             "msgid \"\"\n\"continued\"\nmsgstr \"x\"\n",
+             " msgid \"indented\"\nmsgstr \"x\"\n",
+             "msgid \"\nmsgstr \"x\"\n",
+             "msgid \"a\"\nmsgstr \"\n",
+         }) {
+        for (const std::string ending : {"\n", "\r", "\r\n"}) {
+            const std::string file = before + "msgid \"b\"" + ending + "msgstr \"B\"" + ending + "msgid \"last\"";
+            EXPECT_EQ(Parsed(file), onlyB) << file;
+        }
+    }
+    EXPECT_EQ(Parsed("msgid \"b\"\nmsgstr \"B\"\nmsgid \"b\"\nmsgstr \"again\""), onlyB);
+}
+
+TEST(LanguageFileTest, UnescapesValuesButNotKeysAndSkipsWhatIsMalformed) {
+    const std::pair<std::string, std::string> values[] = {{R"(a\nb\r\t\a\b\e\f\v)", "a\nb\r\t\a\b\x1B\f\v"},
+                                                          {R"(\"\\\'\«)", "\"\\'«"},
+                                                          {R"(\x411\xe9\u3042\ud83d\ude80)", "A1éあ🚀"},
+                                                          {R"(\cA\ca\c_)", "\x01\x01\x1F"},
+                                                          {R"(\1011\0\501)", "A1\0A"s},
+                                                          {R"(end\)", "end"},
+                                                          // Malformed, so without an entry:
+                                                          {R"(\q)", ""},
+                                                          {R"(\8)", ""},
+                                                          {R"(\_)", ""},
+                                                          {R"(\é)", ""},
+                                                          {R"(\x4)", ""},
+                                                          {R"(\x-4)", ""},
+                                                          {R"(\u123)", ""},
+                                                          {R"(\c1)", ""},
+                                                          {R"(\c)", ""},
+                                                          {R"(\ud83d)", ""},
+                                                          {R"(\ude80\ud83d)", ""},
+                                                          {"\xE9", ""},
+                                                          {"\xC0\x80", ""},
+                                                          {"\xED\xA0\x80", ""}};
+    for (const auto& [written, read] : values) {
+        LanguageDictionary expected{{"next", "fine"}};
+        if (!read.empty()) expected["k\\n"] = read;
+        EXPECT_EQ(Parsed("msgid \"k\\n\"\nmsgstr \"" + written + "\"\nmsgid \"next\"\nmsgstr \"fine\""), expected)
+            << written;
+    }
+}
+
+TEST(LanguageFileTest, KeepsItsRulesOnTheFuzzersCorpus) {
+    int replayed = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Content::FindFolder() + "/../tests/framework/language-corpus")) {
+        std::ostringstream file;
+        file << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        EXPECT_STREQ(BrokenLanguageFileRule(file.str()), nullptr) << entry.path();
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0);
+}
+
+TEST(LanguageCheckerTest, TheRegionDecidesTheKindOfChineseAndEnglish) {
+    using enum ZQBaseLanguage;
+    const std::pair<const char*, ZQBaseLanguage> locales[] = {{"zh_CN.UTF-8", ChineseSimplified},
+                                                              {"zh_TW", ChineseTraditional},
+                                                              {"zh_HK", ChineseTraditional},
+                                                              {"zh_Hant", ChineseTraditional},
+                                                              {"en_GB.UTF-8", EnglishGB},
+                                                              {"en_IE@euro", EnglishGB},
+                                                              {"en_IN", EnglishGB},
+                                                              {"en_NZ", EnglishAU},
+                                                              {"en_CA", English},
+                                                              {"C", English},
+                                                              {"POSIX", English},
+                                                              {"nb_NO", English},
+                                                              {"xx", English},
+                                                              {"pt_BR", Portuguese},
+                                                              {"id_ID", Indonesian},
+                                                              {"de_DE.UTF-8@euro", German},
+                                                              {"ar_EG", Arabic}};
+    for (const auto& [locale, language] : locales) {
+        EXPECT_EQ(Services::ZQBaseLanguageChecker::GetLanguage(DeviceLocale::Parse(locale)), language) << locale;
+    }
+}
+
+class LanguageThreadTest : public GameTest {
+protected:
+    static constexpr int FramesToLoad = 3;
+
+    LanguageThreadTest() {
+        game.conditions.locale = "fr_FR";
+        Restart();
+        WriteContent("Vexarion/Language/French.po", "msgid \"Play\"\nmsgstr \"Jouer\"");
+        WriteContent("Vexarion/Language/FrenchCustom.po", "msgid \"Quit\"\nmsgstr \"Quitter\"");
+    }
+
+    static ZQBaseLanguageManager& Manager() { return *ZQBaseLanguageManager::Instance(); }
+    void Load(const std::string& moduleKey) {
+        Manager().LoadModuleLanguage(moduleKey);
+        Step(FramesToLoad);
+        ASSERT_TRUE(Manager().IsModuleLanguageLoaded(moduleKey));
+    }
+};
+
+TEST_F(LanguageThreadTest, TheLatestRequesterHearsFirstAndEachDictionaryKeepsToItself) {
+    std::string heard;
+    Manager().OnModuleLanguageLoaded.Add(this, [&](const std::string& key) { heard += key + " "; });
+    Manager().LoadModuleLanguage("Vexarion", [&] { heard += "replaced "; });
+    Manager().LoadModuleLanguage("Vexarion", [&] { heard += "latest "; });
+    ZQBaseLanguageManager::InstallTranslator();
+    EXPECT_EQ(Translate("Play"), "Play");
+
+    Step(2 * FramesToLoad);
+    Manager().LoadModuleLanguage("Vexarion", [&] { heard += "at once"; });
+    EXPECT_EQ(heard, "latest Vexarion at once");
+    EXPECT_EQ(Translate("Play"), "Jouer");
+    EXPECT_EQ(Translate("Quit"), "Quit");
+    EXPECT_EQ(Manager().GetModuleLocalizedText("Vexarion", "Quit", true), "Quitter");
+    EXPECT_EQ(Manager().GetModuleLocalizedText("Vexarion", "Play", true), "Play");
+}
+
+TEST_F(LanguageThreadTest, AMissingOrMalformedFileStillLoads) {
+    WriteContent("Headless/Language/FrenchCustom.po", "msgid \"Quit\"\nmsgstr \"Quitter\"");
+    Load("Headless");
+    EXPECT_EQ(Manager().GetModuleLocalizedText("Headless", "Quit", true), "Quit");
+
+    WriteContent("Broken/Language/French.po", "msgid \"a\"\nmsgstr \"\\q\"\nmsgid \"b\"\nmsgstr \"B\"");
+    Load("Broken");
+    EXPECT_EQ(Manager().GetModuleLocalizedText("Broken", "b"), "B");
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("skipped 1 ")));
+}
+
+TEST_F(LanguageThreadTest, TheGameMayQuitInTheMiddleOfARead) {
+    std::string large;
+    for (int i = 0; i < 20000; ++i) large += fmt::format("msgid \"{0}\"\nmsgstr \"{0}\"\n", i);
+    WriteContent("Large/Language/French.po", large);
+    for (int frames = 0; frames < FramesToLoad; ++frames) {
+        Manager().LoadModuleLanguage("Large", [] { ADD_FAILURE() << "completed after the game had quit"; });
+        Step(frames);
+        Restart();
+    }
+    Load("Large");
+}
+
+TEST_F(LanguageThreadTest, TextsLocaliseWhenTheirOwnModuleIsThereOrWhenAsked) {
+    const auto label = [&](const char* text, const char* snippet) {
+        return Spawn(fmt::format("Text: {{text: {}}}\n{}", text, snippet))->Get<Text>();
+    };
+    Text* early = label("Play", "LanguageTMPSnippet: {autoLocalize: true}");
+    Text* custom = label("Quit", "LanguageTextSnippet: {autoLocalize: true, isCustomLocalization: true}");
+    Text* manual = label("Play", "LanguageTMPSnippet: {}");
+    Text* doomed = label("Play", "LanguageTMPSnippet: {autoLocalize: true}");
+    Spawn("LanguageTMPSnippet: {autoLocalize: true}")->Get<LanguageTMPSnippet>()->Localize();
+    Load("Other");
+    EXPECT_EQ(early->String(), "Play");
+
+    doomed->Object()->Destroy();
+    Load("Vexarion");
+    Text* late = label("Play", "LanguageTMPSnippet: {autoLocalize: true}");
+    Step();
+    EXPECT_EQ(early->String(), "Jouer");
+    EXPECT_EQ(late->String(), "Jouer");
+    EXPECT_EQ(custom->String(), "Quitter");
+    EXPECT_EQ(manual->String(), "Play");
+    manual->Object()->Get<LanguageTMPSnippet>()->Localize();
+    EXPECT_EQ(manual->String(), "Jouer");
+}
+
+}  // namespace
