@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -208,6 +209,22 @@ TEST_F(EffectsTest, AnEffectPlaysWithItsSoundUntilItIsStopped) {
     RunFor(0.4f);
     EXPECT_TRUE(planet->GetAllInChildren<PooledParticle>().empty());
     EXPECT_FALSE(player->IsSoundPlaying(second.ActiveSoundInfo.SoundID));
+}
+
+TEST_F(EffectsTest, SoundsFollowTheStoredMuteSwitchUntilDisposed) {
+    RuntimeDataManager::ToggleSFXMute(true);
+    FXAndSFXManager* manager = Initialized();
+    manager->PlaySFX(SoundNames_Planet::Explosion, nullptr, {});
+    const auto sources = Scenes::FindAll<AudioSource>();
+    const auto source = std::find_if(sources.begin(), sources.end(), [](auto each) { return each->IsPlaying(); });
+    ASSERT_NE(source, sources.end());
+
+    EXPECT_TRUE((*source)->IsMuted());
+    RuntimeDataManager::ToggleSFXMute(false);
+    EXPECT_FALSE((*source)->IsMuted());
+    manager->Dispose();
+    RuntimeDataManager::ToggleSFXMute(true);
+    EXPECT_FALSE((*source)->IsMuted());
 }
 
 TEST_F(EffectsTest, ANameWithoutAnEntryPlaysNothing) {
