@@ -1,0 +1,29 @@
+#include "battle/groups/Spaceship.h"
+
+#include "engine/content/Fields.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/Trail.h"
+
+void Spaceship::Declare(Fields& fields) {
+    fields.Add("fxShooting", fxShooting);
+    fields.Add("fxTrail", fxTrail);
+}
+
+void Spaceship::Initialize() {
+    fxTrail->Clear();
+    PooledObject::Initialize();
+}
+
+void Spaceship::ToggleShooting(bool isShooting) {
+    if (!isShooting) {
+        fxShooting->StopEmitting();
+    } else if (!fxShooting->IsEmitting()) {
+        fxShooting->Play();
+    }
+}
+
+void Spaceship::Explode() {
+    fxTrail->Clear();
+    fxShooting->StopAndClear();
+    OnObjectPurposeFinished();
+}
