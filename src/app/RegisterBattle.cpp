@@ -1,4 +1,30 @@
 #include "app/Registration.h"
+#include "battle/ai/OAIAction.h"
+#include "battle/ai/OAIBehaviour.h"
+#include "battle/ai/OAIConsideration.h"
+#include "battle/ai/OAISettings.h"
+#include "battle/groups/Spaceship.h"
+#include "battle/groups/SpaceshipGroup.h"
+#include "battle/groups/SpaceshipGroupFXAndSFXManager.h"
+#include "battle/groups/SpaceshipPrefabSettingsContainer.h"
+#include "battle/movement/SpaceshipGroupMovementSettings.h"
+#include "battle/planets/Planet.h"
+#include "battle/planets/PlanetPrefabSettingsContainer.h"
+#include "battle/planets/PlanetScalar.h"
+#include "battle/planets/PlanetScaleSettings.h"
+#include "battle/planets/PlanetSpawner.h"
+#include "battle/planets/PlanetStatusController.h"
+#include "battle/planets/tasks/PlanetTasksSettings.h"
 #include "engine/content/Types.h"
 
-void RegisterBattle(StartupHooks&) {}
+void RegisterBattle(StartupHooks&) {
+    Types::Add<Planet, PlanetScalar, PlanetSpawner, PlanetStatusController>();
+    Types::Add<PlanetPrefabSettingsContainer, PlanetScaleSettings, PlanetTasksSettings>();
+
+    Types::Add<Spaceship, SpaceshipGroup, SpaceshipGroupFXAndSFXManager>();
+    Types::Add<SpaceshipGroupMovementSettings, SpaceshipPrefabSettingsContainer>();
+
+    Types::Add<OAIBehaviour, OAISettings>();
+    Types::Add<OAIActionAttack, OAIActionAttackColonizator, OAIActionColonize, OAIActionDefend, OAIActionFlee, OAIActionFleeToAttack, OAIActionIdle>();
+    Types::Add<OAIConsiderationPlanetsAttractiveToColonize, OAIConsiderationPlanetsColonizedByWeakerEnemy, OAIConsiderationPlanetsSafe, OAIConsiderationPlanetsTakenByWeakerEnemy, OAIConsiderationPlanetsUnsafe, OAIConsiderationPlanetsWithFailingBattles, OAIConsiderationSpaceshipGroupsSafeToMove>();
+}

@@ -1,4 +1,5 @@
 #include "app/Registration.h"
 #include "engine/content/Types.h"
+#include "levels/data/Level.h"
 
-void RegisterLevels(StartupHooks&) {}
+void RegisterLevels(StartupHooks&) { Types::Add<VX::Level::Data::Level>(); }

@@ -6,6 +6,7 @@ void AddInputWords(Vocabulary& words);
 void AddInterfaceWords(Vocabulary& words);
 void AddDeviceWords(Vocabulary& words);
 void AddSoundWords(Vocabulary& words);
+void AddBattleWords(Vocabulary& words);
 void AddMonkeyWords(Vocabulary& words);
 
 Vocabulary::Vocabulary() {
@@ -15,5 +16,6 @@ Vocabulary::Vocabulary() {
     AddInterfaceWords(*this);
     AddDeviceWords(*this);
     AddSoundWords(*this);
+    AddBattleWords(*this);
     AddMonkeyWords(*this);
 }

@@ -15,10 +15,10 @@ void Spaceship::Initialize() {
 }
 
 void Spaceship::ToggleShooting(bool isShooting) {
-    if (!isShooting) {
+    if (isShooting) {
+        fxShooting->Play();  // a loop that is playing goes on
+    } else {
         fxShooting->StopEmitting();
-    } else if (!fxShooting->IsEmitting()) {
-        fxShooting->Play();
     }
 }
 

@@ -6,13 +6,11 @@
 #include "battle/planets/PlanetDataManager.h"
 
 class Planet;
+class PlanetRules;
 class PlanetSpawnerController;
 
-// Owns the planets of the loaded level: has them spawned, launches them, runs them, and decides what a planet becomes
-// when groups come and go, a task reports, or its status chain fires.
-//
-// The rules are handlers of the planet's record, and their own writes raise further handlers at once. The order of
-// the writes is therefore part of the rules.
+// Owns the planets of the loaded level: it has them spawned, puts each under its PlanetRules, launches them together,
+// runs them, and removes those that have died.
 class PlanetController final : public Tracked {
 public:
     Event<PlanetData*> OnPlanetCreated;
@@ -41,11 +39,10 @@ public:
 private:
     void SpawnerController_OnPlanetSpawned(Planet* planet, PlanetData* planetData);
     void SpawnerController_OnPlanetSpawnersRemoved();
-    void SubscribeRules(Planet* planet, PlanetData* planetData);
-    void LaunchPlanets();
     void Planet_OnDied(Planet* planet);
 
     PlanetDataManager data;
     std::vector<Ref<Planet>> planets;
+    std::vector<std::unique_ptr<PlanetRules>> rules;
     std::unique_ptr<PlanetSpawnerController> spawnerController;
 };

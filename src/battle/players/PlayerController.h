@@ -6,6 +6,8 @@
 #include "battle/players/Player.h"
 #include "battle/players/PlayerDataManager.h"
 
+class PlayerArtificial;
+
 // Owns the players of the loaded level. It hands their orders to the level, and marks a player defeated once it has
 // neither ships nor planets.
 class PlayerController final : public Tracked {
@@ -13,6 +15,7 @@ public:
     // Makes the records. The players themselves follow when the planets exist.
     void Initialize() { data.Initialize(); }
     void CreatePlayers();
+    void Execute();
     void Dispose();
 
     PlayerDataManager* Data() { return &data; }
@@ -23,4 +26,5 @@ private:
 
     PlayerDataManager data;
     std::vector<std::unique_ptr<Player>> players;
+    std::vector<PlayerArtificial*> artificialPlayers;
 };

@@ -70,6 +70,11 @@ PooledObject* ObjectPoolController::HandOut(const std::type_info& type, bool (*i
     return copy;
 }
 
+bool ObjectPoolController::CanHandOut() const {
+    return IsWithinLimit(static_cast<int>(pooledObjects.size()) + 1) ||
+           std::ranges::any_of(pooledObjects, [](const PooledObject* copy) { return !copy || copy->IsAvailable(); });
+}
+
 bool ObjectPoolController::SpawnObjects(int spawnCount) {
     std::erase(pooledObjects, nullptr);
     if (spawnCount <= 0 || !IsWithinLimit(static_cast<int>(pooledObjects.size()) + spawnCount)) return false;

@@ -52,6 +52,7 @@ public:
         return nullptr;
     }
     bool HasActiveObjects() const;
+    bool CanHandOut() const;  // a copy is free, or there is room for another
     void ActivateAllInPool();
     void DeactivateAllActiveInPool();
     // In the order made. An entry is empty if its copy was destroyed.

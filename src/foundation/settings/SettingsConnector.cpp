@@ -1,5 +1,11 @@
 #include "foundation/settings/SettingsConnector.h"
 
+#include "battle/ai/OAISettings.h"
+#include "battle/groups/SpaceshipPrefabSettingsContainer.h"
+#include "battle/movement/SpaceshipGroupMovementSettings.h"
+#include "battle/planets/PlanetPrefabSettingsContainer.h"
+#include "battle/planets/PlanetScaleSettings.h"
+#include "battle/planets/tasks/PlanetTasksSettings.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/settings/GlobalSettings.h"
@@ -13,6 +19,12 @@ SettingsConnector* SettingsConnector::Instance() {
 void SettingsConnector::Declare(Fields& fields) {
     fields.Add("globalGameSettings", globalGameSettings);
     // The battle
+    fields.Add("aiSettings", aiSettings);
+    fields.Add("spaceshipPrefabSettingsContainer", spaceshipPrefabSettingsContainer);
+    fields.Add("spaceshipGroupMovementSettings", spaceshipGroupMovementSettings);
+    fields.Add("planetPrefabSettingsContainer", planetPrefabSettingsContainer);
+    fields.Add("planetTasksSettings", planetTasksSettings);
+    fields.Add("planetScaleSettings", planetScaleSettings);
 
     // Levels and game flow
 }

@@ -19,8 +19,8 @@ public:
 private:
     friend class ILevelCameraData;
 
-    float radiusOffset = 0;        // added to the distance of the furthest planet, for the widest orbit
-    float rotationVertical = 0;    // degrees
+    float radiusOffset = 60;       // added to the distance of the furthest planet, for the widest orbit
+    float rotationVertical = 40;   // degrees
     float rotationHorizontal = 0;  // degrees about the vertical axis
 };
 

@@ -1,0 +1,157 @@
+#include "levels/LevelController.h"
+
+#include "battle/groups/SpaceshipGroup.h"
+#include "battle/groups/SpaceshipGroupController.h"
+#include "battle/movement/LevelObstacleManager.h"
+#include "battle/planets/PlanetController.h"
+#include "battle/players/HumanPlayerName.h"
+#include "battle/players/PlayerController.h"
+#include "battle/victory/VictoryEvaluator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "flow/GameManager.h"
+#include "foundation/effects/FXAndSFXManager.h"
+#include "levels/data/LevelCheck.h"
+#include "levels/data/LevelData.h"
+
+using VX::Level::Data::LevelCheck;
+using VX::Level::Data::LevelDataExtensions;
+
+namespace {
+
+template <class Controller>
+void DisposeAndDrop(std::unique_ptr<Controller>& controller) {
+    controller->Dispose();
+    controller = nullptr;
+}
+
+}  // namespace
+
+LevelController* LevelController::Current() {
+    const GameManager* manager = GameManager::Instance();
+    return manager ? manager->LevelController() : nullptr;
+}
+
+LevelController::LevelController() = default;
+LevelController::~LevelController() = default;
+
+int LevelController::LevelIndex() const {
+    return levelData ? levelData->LevelIndex() : VX::Level::Data::LevelData::GeneratedLevelIndex;
+}
+
+bool LevelController::HasHumanPlayerWon() const { return victoryEvaluator && victoryEvaluator->HasHumanPlayerWon(); }
+
+void LevelController::LoadLevel(int index) {
+    if (const auto level = data.GetLevelData(index)) {
+        LoadLevel(level.get());
+    } else {
+        Log::Error("There is no level {}", index);
+    }
+}
+
+void LevelController::LoadLevel(const VX::Level::Data::LevelData* level) {
+    if (const std::string mistake = LevelCheck::FindMistake(level); !mistake.empty()) {
+        Log::Error("Level {} cannot be played: {}", level->LevelIndex(), mistake);
+        return;
+    }
+    untouchedLevelData = LevelDataExtensions::Copy(level);
+    ReloadLevel();
+}
+
+void LevelController::ReloadLevel() {
+    if (!untouchedLevelData) return;
+
+    UnloadLevel();
+    levelData = LevelDataExtensions::Copy(untouchedLevelData.get());
+    ProceedLoadingLevel();
+}
+
+// Each controller finds the earlier ones through Current(), and subscribes to the planets' records ahead of the later.
+void LevelController::ProceedLoadingLevel() {
+    isLevelLoaded = true;
+    OnLevelLoading();
+    isLevelCompleted = false;
+
+    planetController = std::make_unique<::PlanetController>();
+    planetController->OnAllPlanetsCreated.Add(this, &LevelController::PlanetController_OnAllPlanetsCreated);
+    planetController->Initialize(levelData->PlanetsData());
+
+    obstacleManager = std::make_unique<LevelObstacleManager>();
+    obstacleManager->Initialize();
+
+    spaceshipGroupController = std::make_unique<::SpaceshipGroupController>();
+    spaceshipGroupController->Initialize();
+
+    playerController = std::make_unique<::PlayerController>();
+    playerController->Initialize();
+
+    victoryEvaluator = std::make_unique<VictoryEvaluator>();
+    victoryEvaluator->Initialize(VictoryType::EnemyPlayersDefeated);
+    victoryEvaluator->OnVictory.Add(this, &LevelController::VictoryEvaluator_OnVictory);
+
+    planetController->CreatePlanets();
+}
+
+void LevelController::PlanetController_OnAllPlanetsCreated() {
+    playerController->CreatePlayers();
+    levelStartTime = Time::UnscaledNow();
+    isLevelPlaying = true;
+    OnLevelLoadComplete();
+}
+
+void LevelController::UnloadLevel() {
+    if (!isLevelLoaded) return;
+
+    isLevelLoaded = false;
+    isLevelPlaying = false;
+    OnLevelUnloading();
+
+    victoryEvaluator = nullptr;
+    DisposeAndDrop(playerController);
+    DisposeAndDrop(spaceshipGroupController);
+    DisposeAndDrop(obstacleManager);
+    DisposeAndDrop(planetController);
+    GameManager::Instance()->FxAndSfxManager()->StopAllFXAndSFX();
+}
+
+void LevelController::ExecuteLevel() {
+    if (!isLevelLoaded) return;
+
+    spaceshipGroupController->Execute();
+    planetController->Execute();
+    playerController->Execute();
+}
+
+void LevelController::LateExecuteLevel() {
+    if (!isLevelLoaded) return;
+
+    planetController->LateExecute();
+}
+
+void LevelController::MoveSpaceshipGroup(PlayerName playerName, int fromPlanetId, int toPlanetId) {
+    spaceshipGroupController->MoveSpaceshipGroup(playerName, fromPlanetId, toPlanetId);
+    if (playerName == HumanPlayerName()) OnHumanPlayerExecutedMove();
+}
+
+void LevelController::MoveSpaceshipGroup(SpaceshipGroup* spaceshipGroup, int toPlanetId) {
+    spaceshipGroupController->MoveSpaceshipGroup(spaceshipGroup->Data(), toPlanetId);
+}
+
+void LevelController::VictoryEvaluator_OnVictory(bool humanPlayerWon) {
+    isLevelPlaying = false;
+    OnLevelGameplayFinished();
+    CompleteLevel(humanPlayerWon);
+}
+
+void LevelController::CompleteLevel(bool humanPlayerWon) {
+    isLevelCompleted = true;
+    OnLevelComplete(humanPlayerWon);
+}
+
+std::vector<PlayerName> LevelControllerExtensions::GetPresentPlayerNames(const LevelController* controller) {
+    return controller->PlanetController()->Data()->GetPlanetOwnerNames();
+}
+
+int LevelControllerExtensions::CountMaxSpaceships(const LevelController* controller) {
+    return controller->PlanetController()->Data()->CountMaxPopulation();
+}

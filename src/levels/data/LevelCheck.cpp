@@ -1,0 +1,94 @@
+#include "levels/data/LevelCheck.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "battle/planets/PlanetPrefabSettingsContainer.h"
+#include "battle/players/HumanPlayerName.h"
+#include "foundation/settings/SettingsConnector.h"
+#include "levels/data/LevelData.h"
+
+namespace VX::Level::Data {
+
+namespace {
+
+using SpawnPoint = ReinforcementSpawnPointData;
+
+// A player with reward points alone may never get a ship, and so can never be defeated.
+bool IsSureToTakePart(const LevelData* level, PlayerName player) {
+    const auto isPermanentPoint = [&](const auto& point) {
+        return point->OwnerName() == player && point->IsPermanent();
+    };
+    return std::ranges::count(level->PlanetsData(), player, &PlanetData::OwnerName) > 0 ||
+           std::ranges::any_of(level->ReinforcementSpawnPointsData(), isPermanentPoint);
+}
+
+std::string FindTemplateMistake(const LevelData* level) {
+    const SettingsConnector* settings = SettingsConnector::Instance();
+    for (const auto& planet : level->PlanetsData()) {
+        if (!settings->PlanetPrefabSettingsContainer()->GetPlanetPrefab(planet->Type())) {
+            return fmt::format("planet {} is of type {}, which has no template", planet->Id(),
+                               EnumName(planet->Type()));
+        }
+    }
+    return {};
+}
+
+std::string FindPlayerMistake(const LevelData* level) {
+    const PlayerName human = HumanPlayerName();
+    if (!IsSureToTakePart(level, human)) return "the human player has neither a planet nor a permanent reinforcement";
+
+    for (const auto& point : level->ReinforcementSpawnPointsData()) {
+        if (!IsSureToTakePart(level, point->OwnerName())) {
+            return fmt::format("{} exists only through reward reinforcements", EnumName(point->OwnerName()));
+        }
+    }
+    const auto isEnemy = [&](PlayerName player) {
+        return player != PlayerName::None && player != human && IsSureToTakePart(level, player);
+    };
+    return std::ranges::any_of(EnumValues<PlayerName>(), isEnemy) ? "" : "there is no enemy";
+}
+
+}  // namespace
+
+std::string LevelCheck::FindPlanetMistake(const LevelData* level) {
+    const PlanetDataList& planets = level->PlanetsData();
+    if (planets.empty()) return "there are no planets";
+
+    for (const auto& planet : planets) {
+        const int id = planet->Id();
+        if (id < 0) return fmt::format("planet id {} is negative", id);
+        if (std::ranges::count(planets, id, &PlanetData::Id) > 1) return fmt::format("planet id {} is used twice", id);
+        if (planet->Population() <= 0) return fmt::format("planet {} has no population", id);
+    }
+    const auto startingPlanets = std::ranges::count_if(planets, &PlanetData::IsStartingPlanet);
+    return startingPlanets == 1 ? "" : fmt::format("there must be one starting planet, not {}", startingPlanets);
+}
+
+std::string LevelCheck::FindReinforcementMistake(const LevelData* level) {
+    const ReinforcementSpawnPointDataList& points = level->ReinforcementSpawnPointsData();
+    for (const auto& point : points) {
+        const int id = point->Id();
+        if (id != SpawnPoint::BlankSpawnPointId && std::ranges::count(points, id, &SpawnPoint::Id) > 1) {
+            return fmt::format("reinforcement id {} is used twice", id);
+        }
+        if (point->OwnerName() == PlayerName::None) return fmt::format("reinforcement {} has no owner", id);
+        if (std::ranges::count(level->PlanetsData(), point->TargetPlanetId(), &PlanetData::Id) == 0) {
+            return fmt::format("reinforcement {} flies to planet {}, which does not exist", id,
+                               point->TargetPlanetId());
+        }
+        if (point->TimeToArrive() < point->TimeToAppear())
+            return fmt::format("reinforcement {} arrives before it appears", id);
+    }
+    return {};
+}
+
+std::string LevelCheck::FindMistake(const LevelData* level) {
+    for (const auto find : {FindPlanetMistake, FindReinforcementMistake, FindTemplateMistake, FindPlayerMistake}) {
+        if (std::string mistake = find(level); !mistake.empty()) return mistake;
+    }
+    return {};
+}
+
+}  // namespace VX::Level::Data

@@ -1,0 +1,178 @@
+// Starting, steering and reading a battle.
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/groups/SpaceshipGroupData.h"
+#include "battle/planets/Planet.h"
+#include "battle/planets/PlanetController.h"
+#include "battle/players/PlayerController.h"
+#include "engine/content/Content.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "flow/GameManager.h"
+#include "flow/GamePause.h"
+#include "levels/LevelController.h"
+#include "levels/data/Level.h"
+#include "playtest/Playtest.h"
+
+using Action = Vocabulary::Action;
+
+namespace {
+
+constexpr float LoadTimeLimit = 30;  // seconds
+
+LevelController& Level() {
+    if (!LevelController::Current()) throw Failure("the game scene is not running");
+    return *LevelController::Current();
+}
+
+// Null while no level is loaded.
+PlanetController* Planets() { return LevelController::Current() ? Level().PlanetController() : nullptr; }
+
+// Commands
+
+void OpenGameScene(Playtest& playtest) {
+    if (!LevelController::Current()) Scenes::Load("GameScene");
+    playtest.RunUntil([] { return LevelController::Current() != nullptr; }, LoadTimeLimit);
+    playtest.Step();
+    GameManager::Instance()->GamePause()->Unpause();
+}
+
+Action ReadLoad(Arguments& arguments) {
+    if (arguments.Choice<bool>({{"campaign", true}, {"level", false}})) {
+        return [index = arguments.Integer("the level's number")](Playtest& playtest) {
+            OpenGameScene(playtest);
+            Level().LoadLevel(index);
+        };
+    }
+    return [path = arguments.Word("the level's path in the content")](Playtest& playtest) {
+        OpenGameScene(playtest);
+        if (!Content::Exists(path)) throw Failure("there is no " + path);
+        Level().LoadLevel(Content::Load<VX::Level::Data::Level>(path)->GetData().get());
+    };
+}
+
+Action ReadStart(Arguments& arguments) {
+    return [load = ReadLoad(arguments)](Playtest& playtest) {
+        load(playtest);
+        if (!playtest.RunUntil([] { return Level().IsLevelPlaying(); }, LoadTimeLimit))
+            throw Failure("the battle did not begin");
+    };
+}
+
+Action ReadPause(Arguments& arguments) {
+    return [paused = arguments.OnOrOff()](Playtest&) {
+        if (!GameManager::Instance()) throw Failure("the game scene is not running");
+        GamePause* pause = GameManager::Instance()->GamePause();
+        paused ? pause->Pause() : pause->Unpause();
+    };
+}
+
+// An order for any player, without taps.
+Action ReadMove(Arguments& arguments) {
+    const std::string name = arguments.Word("a player such as Player_2");
+    const std::optional<PlayerName> player = ParseEnum<PlayerName>(name);
+    if (!player) Arguments::Reject("a player such as Player_2", name);
+    const int from = arguments.Integer("the source planet");
+    const int to = arguments.Integer("the target planet");
+    return [=](Playtest&) {
+        for (const int id : {from, to}) {
+            if (!Planets() || !Planets()->Data()->GetPlanetData(id))
+                throw Failure(fmt::format("there is no planet {}", id));
+        }
+        Level().MoveSpaceshipGroup(*player, from, to);
+    };
+}
+
+// Targets
+
+Vec2 LocatePlanet(const std::string& name) {
+    if (Planets()) {
+        for (const Planet* planet : Planets()->Planets()) {
+            if (std::to_string(planet->Data()->Id()) != name) continue;
+
+            const Vec3 point = Camera::Main()->WorldToScreenPoint(planet->Object()->Position());
+            if (point.z <= 0 || !Rect{{0, 0}, Screen::Size()}.Contains(point))
+                throw Failure("planet " + name + " is off the screen");
+            return {point.x, Screen::Size().y - point.y};
+        }
+    }
+    throw Failure("there is no planet " + name);
+}
+
+std::vector<std::string> PlanetNames() {
+    std::vector<std::string> names;
+    if (!Planets()) return names;
+
+    for (const Planet* planet : Planets()->Planets()) names.push_back(std::to_string(planet->Data()->Id()));
+    return names;
+}
+
+// State
+
+Json ReadLevel(Playtest&) {
+    const LevelController* level = LevelController::Current();
+    return {{"index", level ? level->LevelIndex() : -1},
+            {"loaded", level && level->IsLevelLoaded()},
+            {"playing", level && level->IsLevelPlaying()},
+            {"completed", level && level->IsLevelCompleted()},
+            {"won", level && level->HasHumanPlayerWon()}};
+}
+
+Json Describe(const PlanetData& planet) {
+    Json ships = Json::object();
+    for (const PlayerName name : EnumValues<PlayerName>()) {
+        if (name != PlayerName::None) ships[std::string(EnumName(name))] = 0;
+    }
+    for (const auto& group : planet.OrbitingSpaceshipGroups())
+        ships[std::string(EnumName(group->OwnerName()))] = group->Count();
+
+    const Vec3 position = planet.Position();
+    return {{"owner", EnumName(planet.OwnerName())},
+            {"colonizer", EnumName(planet.ColonizatorName())},
+            {"ownership", planet.Ownership()},
+            {"population", planet.Population()},
+            {"status", EnumName(planet.Status())},
+            {"position", {position.x, position.y, position.z}},
+            {"ships", ships}};
+}
+
+Json ReadPlanets(Playtest&) {
+    Json planets = Json::object();
+    if (!Planets()) return planets;
+
+    for (const auto& planet : Planets()->Data()->PlanetsData())
+        planets[std::to_string(planet->Id())] = Describe(*planet);
+    return planets;
+}
+
+Json ReadPlayers(Playtest&) {
+    Json players = Json::object();
+    if (!Planets()) return players;
+
+    for (const auto& player : Level().PlayerController()->Data()->PlayersData()) {
+        players[std::string(EnumName(player->Name()))] = {{"population", player->Population()},
+                                                          {"populationLimit", player->PopulationLimit()},
+                                                          {"defeated", player->IsDefeated()}};
+    }
+    return players;
+}
+
+}  // namespace
+
+void AddBattleWords(Vocabulary& words) {
+    words.commands["start"] = {ReadStart};
+    words.commands["load"] = {ReadLoad};  // like start, but returns at once
+    words.commands["unload"] = {[](Arguments&) -> Action { return [](Playtest&) { Level().UnloadLevel(); }; }};
+    words.commands["pause"] = {ReadPause};
+    words.commands["move"] = {ReadMove};
+
+    words.targets["planet"] = {LocatePlanet, PlanetNames};
+
+    words.state["level"] = {ReadLevel};
+    words.state["planets"] = {ReadPlanets};
+    words.state["players"] = {ReadPlayers};
+}
