@@ -25,6 +25,9 @@ void RegisterBattle(StartupHooks&) {
     Types::Add<SpaceshipGroupMovementSettings, SpaceshipPrefabSettingsContainer>();
 
     Types::Add<OAIBehaviour, OAISettings>();
-    Types::Add<OAIActionAttack, OAIActionAttackColonizator, OAIActionColonize, OAIActionDefend, OAIActionFlee, OAIActionFleeToAttack, OAIActionIdle>();
-    Types::Add<OAIConsiderationPlanetsAttractiveToColonize, OAIConsiderationPlanetsColonizedByWeakerEnemy, OAIConsiderationPlanetsSafe, OAIConsiderationPlanetsTakenByWeakerEnemy, OAIConsiderationPlanetsUnsafe, OAIConsiderationPlanetsWithFailingBattles, OAIConsiderationSpaceshipGroupsSafeToMove>();
+    Types::Add<OAIActionAttack, OAIActionAttackColonizator, OAIActionColonize, OAIActionDefend, OAIActionFlee,
+               OAIActionFleeToAttack, OAIActionIdle>();
+    Types::Add<OAIConsiderationPlanetsAttractiveToColonize, OAIConsiderationPlanetsColonizedByWeakerEnemy,
+               OAIConsiderationPlanetsSafe, OAIConsiderationPlanetsTakenByWeakerEnemy, OAIConsiderationPlanetsUnsafe,
+               OAIConsiderationPlanetsWithFailingBattles, OAIConsiderationSpaceshipGroupsSafeToMove>();
 }

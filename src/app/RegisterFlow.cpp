@@ -4,5 +4,4 @@
 #include "flow/BattleDriver.h"
 #include "flow/GameManager.h"
 
-void RegisterFlow(StartupHooks&) { Types::Add<Showcase>(); }
-void RegisterFlow(StartupHooks&) { Types::Add<BattleDriver, GameManager>(); }
+void RegisterFlow(StartupHooks&) { Types::Add<BattleDriver, GameManager, Showcase>(); }

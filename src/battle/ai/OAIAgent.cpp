@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "foundation/settings/SettingsConnector.h"
 #include "levels/LevelController.h"
+#include "levels/data/LevelData.h"
 
 void OAIAgent::Initialize(const PlayerData* playerData) {
     agentBehaviour = GetDesiredBehaviour(playerData->Name());

@@ -53,7 +53,10 @@ void OAIContext::RefreshPlanets() {
     for (const auto& planet : levelPlanets->PlanetsData()) {
         if (PlanetDataExtensions::IsDead(planet.get())) continue;
         const PlayerName owner = planet->OwnerName();
-        (owner == PlayerName::None ? PlanetsEmpty : owner == Me() ? PlanetsOwned : PlanetsEnemy).push_back(planet.get());
+        (owner == PlayerName::None ? PlanetsEmpty
+         : owner == Me()           ? PlanetsOwned
+                                   : PlanetsEnemy)
+            .push_back(planet.get());
     }
 }
 

@@ -18,7 +18,8 @@ float OAIEvaluator::EvaluateAverage(const OAIContext& context, const OAIConsider
     if (considerations.empty()) return 0;
 
     float total = 0;
-    for (const auto& consideration : considerations) total += GetConsiderationUtilityScore(consideration.get(), context);
+    for (const auto& consideration : considerations)
+        total += GetConsiderationUtilityScore(consideration.get(), context);
     return total / static_cast<float>(considerations.size());
 }
 

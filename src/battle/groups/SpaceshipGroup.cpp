@@ -72,7 +72,8 @@ void SpaceshipGroup::Data_OnIsShootingChanged() {
 }
 
 float SpaceshipGroup::SpawnRadius() const {
-    const PlanetData* planet = LevelController::Current()->PlanetController()->Data()->GetPlanetData(data->OrbitingPlanetId());
+    const PlanetData* planet =
+        LevelController::Current()->PlanetController()->Data()->GetPlanetData(data->OrbitingPlanetId());
     return planet ? LevelObstacleValues::GetPlanetRadiusForPopulation(planet->Population()) : NonOrbitingSpawnRadius;
 }
 

@@ -56,8 +56,8 @@ void SpaceshipGroupController::Dispose() {
     spaceshipPool.Dispose();
 }
 
-SpaceshipGroup* SpaceshipGroupController::CreateSpaceshipGroup(PlayerName ownerName, int orbitingPlanetId, Vec3 position,
-                                                               Quat rotation) {
+SpaceshipGroup* SpaceshipGroupController::CreateSpaceshipGroup(PlayerName ownerName, int orbitingPlanetId,
+                                                               Vec3 position, Quat rotation) {
     const SpaceshipPrefabSettingsContainer* prefabs = SettingsConnector::Instance()->SpaceshipPrefabSettingsContainer();
     SpaceshipGroup* group = prefabs->SpaceshipGroupPrefab().Instantiate(GameManager::InstanceTransform());
     group->Object()->SetLocalPose(position, rotation);
@@ -73,7 +73,8 @@ SpaceshipGroup* SpaceshipGroupController::CreateSpaceshipGroup(PlayerName ownerN
 }
 
 SpaceshipGroup* SpaceshipGroupController::CreateSpaceshipGroup(const PlanetData* planetData) {
-    return CreateSpaceshipGroup(planetData->OwnerName(), planetData->Id(), planetData->Position(), planetData->Rotation());
+    return CreateSpaceshipGroup(planetData->OwnerName(), planetData->Id(), planetData->Position(),
+                                planetData->Rotation());
 }
 
 void SpaceshipGroupController::MoveSpaceshipGroup(PlayerName playerName, int fromPlanetId, int toPlanetId) {
@@ -102,9 +103,11 @@ SpaceshipGroup* SpaceshipGroupController::GetSpaceshipGroup(const SpaceshipGroup
 }
 
 void SpaceshipGroupController::PlanetData_OnTaskChanged(const PlanetData* planetData) {
-    const bool isBusy = PlanetDataExtensions::IsUnderAttack(planetData) || PlanetDataExtensions::IsBeingColonized(planetData);
+    const bool isBusy =
+        PlanetDataExtensions::IsUnderAttack(planetData) || PlanetDataExtensions::IsBeingColonized(planetData);
     for (const auto& group : planetData->OrbitingSpaceshipGroups() | std::views::reverse) {
-        group->Setter().SetMovementType(isBusy ? SpaceshipGroupMovementType::Attacking : SpaceshipGroupMovementType::Orbiting);
+        group->Setter().SetMovementType(isBusy ? SpaceshipGroupMovementType::Attacking
+                                               : SpaceshipGroupMovementType::Orbiting);
     }
 }
 
@@ -138,8 +141,9 @@ void SpaceshipGroupController::SpaceshipGroup_OnMovedToPlanet(SpaceshipGroupData
     ISpaceshipGroupDataSetter group = spaceshipGroupData->Setter();
     group.SetOrbitingPlanetId(planetId);
     group.SetTargetPlanetId(NoPlanet);
-    group.SetMovementType(PlanetDataExtensions::HasNoOrbitingSpaceshipGroups(planet) ? SpaceshipGroupMovementType::Orbiting
-                                                                                     : SpaceshipGroupMovementType::Attacking);
+    group.SetMovementType(PlanetDataExtensions::HasNoOrbitingSpaceshipGroups(planet)
+                              ? SpaceshipGroupMovementType::Orbiting
+                              : SpaceshipGroupMovementType::Attacking);
     planet->Setter().OrbitingSpaceshipGroupsAdd(spaceshipGroupData);
 }
 

@@ -18,7 +18,8 @@ void JobCalculateLocations::Execute() const {
     float time = CurrentTime;
     for (size_t first = 0; first < BoidLocations.size(); first += Limit) {
         time += SubGroupTimeShift;
-        const std::span<Location> subGroup = BoidLocations.subspan(first, std::min(Limit, BoidLocations.size() - first));
+        const std::span<Location> subGroup =
+            BoidLocations.subspan(first, std::min(Limit, BoidLocations.size() - first));
 
         for (size_t i = 0; i < subGroup.size(); ++i) {
             Location& boid = subGroup[i];
@@ -52,7 +53,8 @@ Vec3 JobCalculateLocations::Steer(const Location& boid, std::span<const Location
             const float sqrDistance = Math::SqrLength(away);
             if (sqrDistance >= obstacle.sqrRadius) continue;
             // At the very centre there is no way out to prefer.
-            if (sqrDistance > Math::MinLength * Math::MinLength) separation += away * (obstacle.sqrRadius / sqrDistance);
+            if (sqrDistance > Math::MinLength * Math::MinLength)
+                separation += away * (obstacle.sqrRadius / sqrDistance);
             alignment += obstacle.rotation * Axis::Forward;
         }
     }

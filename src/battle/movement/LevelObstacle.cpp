@@ -4,5 +4,6 @@
 #include "foundation/settings/SettingsConnector.h"
 
 float LevelObstacleValues::GetPlanetRadiusForPopulation(int population) {
-    return GetPlanetRadiusScaled(SettingsConnector::Instance()->PlanetScaleSettings()->GetScaleForPopulation(population));
+    return GetPlanetRadiusScaled(
+        SettingsConnector::Instance()->PlanetScaleSettings()->GetScaleForPopulation(population));
 }

@@ -12,7 +12,8 @@
 namespace VX::Spaceship::Movement {
 
 void JobUpdatePositions::Execute() const {
-    for (size_t i = 0; i < Transforms.size(); ++i) Transforms[i]->SetLocalPose(Locations[i].Position, Locations[i].Rotation);
+    for (size_t i = 0; i < Transforms.size(); ++i)
+        Transforms[i]->SetLocalPose(Locations[i].Position, Locations[i].Rotation);
 }
 
 void MovementHelper::Initialize(SceneObject* groupLeader, int spaceshipMaxCount, bool considerObstacles) {
@@ -106,7 +107,8 @@ void MovementHelper::ExecuteBoidPositionUpdate() {
     jobHandleUpdateBoidPositions = Jobs::Schedule(jobUpdateBoidPositions, OnTheMainThread);
 }
 
-SpaceshipGroupMovementSettings::MovementValues MovementHelper::GetMovementValues(SpaceshipGroupMovementType type) const {
+SpaceshipGroupMovementSettings::MovementValues MovementHelper::GetMovementValues(
+    SpaceshipGroupMovementType type) const {
     SpaceshipGroupMovementSettings::MovementValues values = groupMovementSettings->GetMovementValues(type);
 
     // The pull grows with the distance from the centre, so around a large planet it would press the ships in.

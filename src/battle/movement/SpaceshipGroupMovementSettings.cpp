@@ -10,7 +10,8 @@ void SpaceshipGroupMovementSettings::MovementValues::Declare(Fields& fields) {
     fields.Add("boidVelocity", boidVelocity);
     fields.Add("rotationCoeff", rotationCoeff);
     fields.Add("spaceshipSqrDistance", spaceshipSqrDistance);
-    fields.Check("spaceshipSqrDistance", [&] { return spaceshipSqrDistance > 0; }, "must be above 0");
+    fields.Check(
+        "spaceshipSqrDistance", [&] { return spaceshipSqrDistance > 0; }, "must be above 0");
 }
 
 void SpaceshipGroupMovementSettings::Declare(Fields& fields) {
@@ -18,7 +19,8 @@ void SpaceshipGroupMovementSettings::Declare(Fields& fields) {
     fields.Required("movementOrbiting", movementOrbiting);
     fields.Required("movementTravelling", movementTravelling);
     fields.Add("groupVelocityDecrease", groupVelocityDecrease);
-    fields.Check("groupVelocityDecrease", [&] { return GroupVelocity() > 0; }, "leaves the leader no speed");
+    fields.Check(
+        "groupVelocityDecrease", [&] { return GroupVelocity() > 0; }, "leaves the leader no speed");
 }
 
 const SpaceshipGroupMovementSettings::MovementValues& SpaceshipGroupMovementSettings::GetMovementValues(

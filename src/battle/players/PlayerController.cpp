@@ -33,7 +33,8 @@ void PlayerController::AddPlayer(std::unique_ptr<Player> player, PlayerData* rec
 }
 
 void PlayerController::Execute() {
-    for (auto opponent = artificialPlayers.rbegin(); opponent != artificialPlayers.rend(); ++opponent) (*opponent)->Execute();
+    for (auto opponent = artificialPlayers.rbegin(); opponent != artificialPlayers.rend(); ++opponent)
+        (*opponent)->Execute();
 }
 
 void PlayerController::Dispose() {

@@ -24,7 +24,7 @@ struct SystemDialog {
     std::string icon;
     std::string title;
     std::string message;
-    std::vector<Choice> choices;    // the first is highlighted
+    std::vector<Choice> choices;     // the first is highlighted
     std::function<void()> onEscape;  // without it, the back button does not close the dialog
 };
 
