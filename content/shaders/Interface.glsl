@@ -4,6 +4,9 @@
 //   0 shape, 1 textured offset from the corner, radius, thickness     part shown, offset from the centre
 //   2 glow              offset from the corner, radius, size          the same
 //   3 glyph             place in the atlas, swell, blur (all in the atlas's values)
+//
+// Without a texture it paints plain colour, which a software renderer does much faster.
+#pragma optional _MainTex
 #include "include/Common.glsl"
 
 uniform sampler2D _MainTex;
@@ -24,6 +27,8 @@ void main() {
     vExtra = aExtra;
     gl_Position = ToClip(WorldPosition());
 }
+#elif !defined(USE_MainTex)
+void main() { oColor = vColor; }
 #else
 const float Turn = 6.2831853;
 

@@ -11,6 +11,9 @@ enum class Kind { Shape, TexturedShape, Glow, Glyph };
 constexpr float Lightening = 0.14f;  // of the way to white
 constexpr float AlphaGain = 0.35f;
 
+// From this many pixels on, the middle of a box is worth a draw call of its own with the shader's plain variant.
+constexpr float MinPlainPixels = 40000;
+
 // The quarters of a box, in the order of Box::radius.
 const Vec2 Quarters[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
 const Vec2 QuadCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -71,22 +74,32 @@ void UIPainter::Draw(const Box& box) {
     if (!box.brush.IsVisible() || half.x <= 0 || half.y <= 0 || box.sweep <= 0) return;
 
     const Vec2 outer = half + box.glowSize + pixel;
-    const bool isHollow = box.thickness > 0 || box.glowSize > 0;
+    const float largestRadius = std::max({box.radius[0], box.radius[1], box.radius[2], box.radius[3]});
+    const Vec2 inner = half - std::max({0.0f, largestRadius, box.thickness}) - pixel;
+    const bool hasMiddle = inner.x > 0 && inner.y > 0;
+    const bool isHollow = hasMiddle && (box.thickness > 0 || box.glowSize > 0);
+    const bool hasPlainMiddle = hasMiddle && !isHollow && !box.texture && box.sweep >= 1 &&
+                                4 * inner.x * inner.y > MinPlainPixels * pixel * pixel;
+
+    if (hasPlainMiddle)
+        for (Vec2 side : Quarters) Emit(PartOf(box, {{}, inner}, side, 0), nullptr);
+
+    const Texture* texture = box.texture ? box.texture : GlyphAtlas::CurrentTexture();
     for (int i = 0; i < 4; ++i) {
         const float radius = Math::Clamp(box.radius[i], 0.0f, std::min(half.x, half.y));
-        const Vec2 inner = half - std::max(radius, box.thickness) - pixel;
-        if (isHollow && inner.x > 0 && inner.y > 0) {
-            DrawPart(box, {{0, inner.y}, {inner.x, outer.y}}, Quarters[i], radius);
-            DrawPart(box, {{inner.x, 0}, {outer.x, inner.y}}, Quarters[i], radius);
-            DrawPart(box, {inner, outer}, Quarters[i], radius);
+        auto draw = [&](Rect part) { Emit(PartOf(box, part, Quarters[i], radius), texture); };
+        if (isHollow || hasPlainMiddle) {
+            draw({{0, inner.y}, {inner.x, outer.y}});
+            draw({{inner.x, 0}, {outer.x, inner.y}});
+            draw({inner, outer});
         } else {
-            DrawPart(box, {{}, outer}, Quarters[i], radius);
+            draw({{}, outer});
         }
     }
 }
 
 // `part` counts from the box's centre towards `side`.
-void UIPainter::DrawPart(const Box& box, Rect part, Vec2 side, float radius) {
+UIPainter::Quad UIPainter::PartOf(const Box& box, Rect part, Vec2 side, float radius) const {
     const Kind kind = box.glowSize > 0 ? Kind::Glow : box.texture ? Kind::TexturedShape : Kind::Shape;
     Quad quad;
     for (size_t i = 0; i < quad.size(); ++i) {
@@ -101,7 +114,7 @@ void UIPainter::DrawPart(const Box& box, Rect part, Vec2 side, float radius) {
         quad[i].shape = {reach - box.area.Size() * 0.5f, radius, kind == Kind::Glow ? box.glowSize : box.thickness};
         quad[i].extra = {float(kind), box.sweep, offset};
     }
-    Emit(quad, box.texture ? box.texture : GlyphAtlas::CurrentTexture());
+    return quad;
 }
 
 void UIPainter::Draw(const Glyph& glyph) {

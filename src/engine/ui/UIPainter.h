@@ -8,7 +8,7 @@
 #include "engine/ui/Typesetter.h"
 
 // Turns rounded boxes and glyphs into vertices for shaders/Interface.glsl. All that has no texture of its own shares
-// the glyph atlas, and so one draw call.
+// the glyph atlas, and so one draw call, but for the middle of large boxes.
 class UIPainter {
 public:
     struct Box {
@@ -42,7 +42,7 @@ public:
 private:
     using Quad = std::array<Vertex, 4>;
 
-    void DrawPart(const Box& box, Rect part, Vec2 side, float radius);
+    Quad PartOf(const Box& box, Rect part, Vec2 side, float radius) const;
     Color Shade(Color color) const;
     void Emit(Quad quad, const Texture* texture);
     void EmitClipped(const Quad& quad);

@@ -40,6 +40,14 @@ TEST_F(InterfacePictureTest, ShapesAreCutByTheirCornersBandFillAmountAndMask) {
     for (auto [x, y, red] : expected) EXPECT_NEAR(RedAt(x, y), red, 1) << x << ", " << y;
 }
 
+TEST_F(InterfacePictureTest, ALargeTranslucentBoxHasNoSeams) {
+    Show("\n  Dim: {Image: {color: white 40%}}");
+    Screen::Resize(641, 363);
+    Step();
+    picture = graphics->TakePicture();
+    EXPECT_EQ(picture, Bitmap(641, 363, {102, 102, 102, 255}));
+}
+
 TEST_F(InterfacePictureTest, AButtonLightsUpUnderTheMouseAndSinksInWhenHeld) {
     Show("\n  Key: {RectLayout: {size: 80}, Button: {pressedScale: 0.5}, Image: {fill: [0.2, 0, 0]}}");
     const int resting = RedAt(30, 0);
