@@ -57,15 +57,19 @@ template <class T>
 using Object = Handle<T, g_object_unref>;
 
 // Replaces the machine's font set-up, which is never read, for the life of the process.
-bool InstallFonts() {
-    Handle<FcConfig, FcConfigDestroy> config(FcConfigCreate());
-    for (const char* file : FontFiles) {
-        const std::string path = std::string(FontFolder) + file;
-        if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(path.c_str())))
-            Log::Error("The font {} is missing; packages.txt lists the fonts to install", path);
+struct InstalledFonts {
+    ~InstalledFonts() { FcFini(); }
+
+    InstalledFonts() {
+        Handle<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+        for (const char* file : FontFiles) {
+            const std::string path = std::string(FontFolder) + file;
+            if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(path.c_str())))
+                Log::Error("The font {} is missing; packages.txt lists the fonts to install", path);
+        }
+        FcConfigSetCurrent(config.get());
     }
-    return FcConfigSetCurrent(config.get());
-}
+};
 
 bool HasJoinedScript(const std::string& text) {
     for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
@@ -82,7 +86,7 @@ void AddAttribute(PangoAttrList* list, PangoAttribute* attribute, const RichText
 class Fonts {
 public:
     Fonts() {
-        [[maybe_unused]] static const bool installed = InstallFonts();
+        static const InstalledFonts installed;
         Object<PangoFontMap> map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
         context.reset(pango_font_map_create_context(map.get()));
         cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
