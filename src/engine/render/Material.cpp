@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Palette.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WarmUpList.h"
@@ -18,7 +19,7 @@ struct FieldType<Material> {
             material.authoredNames.push_back(entry.key);
             if (entry.IsList() && entry.Elements().size() == 2) {
                 material.SetVector(property, {ReadValue<Vec2>(entry), 0, 0});
-            } else if (entry.IsList() || entry.Text().starts_with('#')) {
+            } else if (entry.IsList() || entry.Text().starts_with('#') || Palette::Find(entry.Text())) {
                 material.SetColor(property, ReadValue<Color>(entry));
             } else if (std::isalpha(static_cast<unsigned char>(entry.Text()[0]))) {
                 material.SetTexture(property, ReadValue<std::shared_ptr<Texture>>(entry));
