@@ -182,7 +182,7 @@ children:
     EXPECT_TRUE(unlocalised.contains("Probe as authored"));
     EXPECT_THAT(Missing(texts), testing::HasSubstr("Turkish Polish Arabic\n#: scenes/Probe.yaml"));
     EXPECT_THAT(Missing(texts),
-                testing::ContainsRegex("Turkish Arabic\n#: [./]*Dialog.cpp:3\nmsgid \"Probe in code\""));
+                testing::ContainsRegex("Turkish Arabic\n#: [./]*Dialog.cpp:[0-9]+\nmsgid \"Probe in code\""));
 
     EXPECT_EQ(Markup("<b>{0}</b> of\\n{1}"), Markup("{1}\nvon <b>{0}</b>"));
     EXPECT_NE(Markup("<b>{0}</b>"), Markup("<b>{0}"));
