@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/audio/AudioClip.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr int BufferCount = 8;
 constexpr size_t SamplesPerBuffer = 16384;
 constexpr std::chrono::milliseconds RefillInterval{25};
-// A clip joined in mid-wave fades in over this many samples.
-constexpr int EntrySamples = 512;
+// A jump in the wave, where a clip is joined or loops, is spread over this many samples.
+constexpr int RampSamples = 512;
 
 }  // namespace
 
@@ -67,12 +68,29 @@ private:
         size_t count = decoder.Read(samples);
         if (loop && count < samples.size()) {
             decoder.Seek(0);
-            count += decoder.Read(std::span(samples).subspan(count));
+            const int seam = static_cast<int>(count);
+            count += decoder.Read(std::span(samples).subspan(seam));
+            SmoothSeam(seam);
         }
         if (filledCount == 0) {
-            for (int i = 0; i < EntrySamples; ++i) samples[i] = static_cast<int16_t>(samples[i] * i / EntrySamples);
+            for (int i = 0; i < RampSamples; ++i) samples[i] = static_cast<int16_t>(samples[i] * i / RampSamples);
         }
         return count;
+    }
+
+    // Compression leaves a small step between a loop's end and its start, which would tick in quiet music.
+    void SmoothSeam(int seam) {
+        const int stride = decoder.ChannelCount();
+        if (seam < 2 * stride) return;
+
+        const int length = std::min(RampSamples, static_cast<int>(samples.size()) - seam);
+        for (int first = seam; first < seam + stride; ++first) {
+            const int step = 2 * samples[first - stride] - samples[first - 2 * stride] - samples[first];
+            for (int i = 0; i < length; i += stride) {
+                const int smoothed = samples[first + i] + step * (length - i) / length;
+                samples[first + i] = static_cast<int16_t>(std::clamp(smoothed, INT16_MIN, INT16_MAX));
+            }
+        }
     }
 
     ALint Query(ALenum property) const {
