@@ -12,7 +12,11 @@ using VX::Level::Data::LevelDataExtensions;
 
 namespace {
 
-using Levels = BattleTest;
+struct Levels : BattleTest {
+    ~Levels() override { game.Stop(); }  // quitting unloads, which the handlers hear
+
+    std::string heard;
+};
 
 const std::string HumanPlanet =
     "planets:\n- {id: 0, type: Planet_03_Moon, at: 0, owner: Player_1, ships: 30, start: true}\n";
@@ -41,6 +45,7 @@ TEST_F(Levels, ALevelThatCannotBePlayedIsRefusedWithTheReason) {
         {Duel + "reinforcements: [{owner: Player_2, at: 9, target: 0, appears: 9, arrives: 8}]", "before it appears"},
         {Duel + "reinforcements: [{owner: Player_3, at: 9, target: 0, reward: true}]",
          "Player_3 exists only through reward"},
+        {Duel + "ai: {Player_2: Genius}", "Genius"},
         {HumanPlanet, "no enemy"},
         {"planets: [{id: 0, type: Planet_03_Moon, at: 0, owner: Player_2, start: true}]", "human player has neither"},
     };
@@ -55,6 +60,17 @@ TEST_F(Levels, ALevelThatCannotBePlayedIsRefusedWithTheReason) {
         EXPECT_THAT(message, HasSubstr(reason));
         EXPECT_FALSE(Level().IsLevelLoaded()) << reason;
     }
+}
+
+TEST_F(Levels, AnEnemyNeedsABehaviourFromTheLevelOrTheGame) {
+    WriteContent("settings/AISettings.yaml", "type: OAISettings");
+    Start("GameScene");
+    Step(2);
+
+    Load(Duel);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Player_2 has no behaviour")));
+    Load(Duel + "ai: {Player_2: Ruthless}");
+    EXPECT_EQ(Level().LevelIndex(), 100);
 }
 
 TEST_F(Levels, AnOrbitIsStoredRelativeToItsTurnedPlanet) {
@@ -104,7 +120,6 @@ TEST_F(Levels, PlanetsAppearOneByOneAndAreLaunchedTogether) {
 }
 
 TEST_F(Levels, ABattleRaisesItsStagesInOrderAndAReloadStartsAfresh) {
-    std::string heard;
     Level().OnLevelLoading.Add(this, [&] { heard += "loading "; });
     Level().OnLevelLoadComplete.Add(this, [&] { heard += "loaded "; });
     Level().OnHumanPlayerExecutedMove.Add(this, [&] { heard += "moved "; });

@@ -18,6 +18,9 @@ public:
         std::shared_ptr<const OAIBehaviour> behaviour;
     };
 
+    OAISettings() = default;
+    explicit OAISettings(std::vector<OAIPlayerBehaviour> behaviours) : playerBehaviours(std::move(behaviours)) {}
+
     void Declare(Fields& fields) override;
 
     const OAIBehaviour* GetPlayerBehaviour(PlayerName playerName) const;  // null without an entry

@@ -1,5 +1,7 @@
 #include "levels/data/Level.h"
 
+#include "battle/ai/OAIBehaviour.h"
+#include "battle/ai/OAISettings.h"
 #include "engine/content/Fields.h"
 #include "levels/data/LevelCheck.h"
 #include "levels/data/OrbitShape.h"
@@ -136,10 +138,27 @@ void LevelCameraData::Declare(Fields& fields) {
     fields.Add("horizontal", rotationHorizontal);
 }
 
+Level::Opponents Level::Opponents::FromNode(const Node& node) {
+    std::vector<OAISettings::OAIPlayerBehaviour> behaviours;
+    for (const Node& entry : node.Entries()) {
+        const std::optional<PlayerName> player = ParseEnum<PlayerName>(entry.key);
+        if (!player) entry.Reject("is not the name of a player");
+        behaviours.push_back({*player, Content::Load<OAIBehaviour>("settings/ai/" + entry.Text() + ".yaml", &entry)});
+    }
+    return {std::make_shared<OAISettings>(std::move(behaviours))};
+}
+
+std::shared_ptr<LevelData> Level::GetData() const {
+    std::shared_ptr<LevelData> copy = LevelDataExtensions::Copy(&data);
+    copy->Setter().SetCustomAISettings(opponents.customAISettings);
+    return copy;
+}
+
 void Level::Declare(Fields& fields) {
     fields.Required("index", data.levelIndex);
     fields.Add("skybox", data.skyboxType);
     fields.Add("camera", data.cameraData);
+    fields.Add("ai", opponents);
     fields.Add("planets", data.planetsData);
     fields.Add("reinforcements", data.reinforcementSpawnPointsData);
     fields.Add("decorations", data.decorationData);

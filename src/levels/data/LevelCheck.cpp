@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/ai/OAISettings.h"
 #include "battle/planets/PlanetPrefabSettingsContainer.h"
 #include "battle/players/HumanPlayerName.h"
 #include "foundation/settings/SettingsConnector.h"
@@ -22,6 +23,12 @@ bool IsSureToTakePart(const LevelData* level, PlayerName player) {
     };
     return std::ranges::count(level->PlanetsData(), player, &PlanetData::OwnerName) > 0 ||
            std::ranges::any_of(level->ReinforcementSpawnPointsData(), isPermanentPoint);
+}
+
+bool HasBehaviour(const LevelData* level, PlayerName player) {
+    const OAISettings* custom = level->CustomAISettings().get();
+    return (custom && custom->GetPlayerBehaviour(player)) ||
+           SettingsConnector::Instance()->AISettings()->GetPlayerBehaviour(player);
 }
 
 std::string FindTemplateMistake(const LevelData* level) {
@@ -44,10 +51,14 @@ std::string FindPlayerMistake(const LevelData* level) {
             return fmt::format("{} exists only through reward reinforcements", EnumName(point->OwnerName()));
         }
     }
-    const auto isEnemy = [&](PlayerName player) {
-        return player != PlayerName::None && player != human && IsSureToTakePart(level, player);
-    };
-    return std::ranges::any_of(EnumValues<PlayerName>(), isEnemy) ? "" : "there is no enemy";
+
+    bool hasEnemy = false;
+    for (const PlayerName player : EnumValues<PlayerName>()) {
+        if (player == PlayerName::None || player == human || !IsSureToTakePart(level, player)) continue;
+        if (!HasBehaviour(level, player)) return fmt::format("{} has no behaviour", EnumName(player));
+        hasEnemy = true;
+    }
+    return hasEnemy ? "" : "there is no enemy";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ public:
     static std::string FindPlanetMistake(const LevelData* level);
     static std::string FindReinforcementMistake(const LevelData* level);
 
-    // All of that, and what depends on the scene's settings: the templates, and who the human is.
+    // All of that, and what depends on the scene's settings: the templates, the behaviours, and who the human is.
     static std::string FindMistake(const LevelData* level);
 };
 
