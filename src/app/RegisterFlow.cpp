@@ -3,5 +3,10 @@
 #include "engine/content/Types.h"
 #include "flow/BattleDriver.h"
 #include "flow/GameManager.h"
+#include "flow/loading/BaseLoader.h"
+#include "flow/loading/SceneLoader.h"
 
-void RegisterFlow(StartupHooks&) { Types::Add<BattleDriver, GameManager, Showcase>(); }
+void RegisterFlow(StartupHooks&) {
+    Types::Add<BaseLoader, SceneLoader>();
+    Types::Add<BattleDriver, GameManager, Showcase>();
+}
