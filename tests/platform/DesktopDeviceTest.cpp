@@ -102,6 +102,15 @@ TEST_F(DesktopDeviceTest, TheConsentFormNeedsAnAnswerOutlastsASceneLoadAndIsAske
     EXPECT_THAT(heard, ElementsAre("dismissed", "no form"));
 }
 
+TEST_F(DesktopDeviceTest, ADialogThatIsUpFollowsALanguageThatLoadsLater) {
+    Device().Consent().ShowFormIfRequired(nullptr);
+    RunFor(0.5f);
+    SetTranslator([](std::string_view) { return "translated"; });
+    OnTranslationsLoaded();
+    Step();
+    EXPECT_THAT(UIInspector::Texts(), testing::AllOf(testing::SizeIs(4), testing::Each("translated")));
+}
+
 TEST_F(DesktopDeviceTest, ThePrivacyOptionsChangeTheAnswerUnlessThePlayerBacksOut) {
     game.conditions.consent = DeviceConditions::Consent::Granted;
     Device().Consent().ShowPrivacyOptionsForm(Note("backed out"));

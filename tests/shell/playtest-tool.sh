@@ -47,7 +47,7 @@ check 0 '' 'store kept 7; wait 0' --data data
 check 0 '' 'expect /store/kept == 7' --data data
 
 same='monkey 10; state; shot'
-[[ $("${tool[@]}" --seed 5 <<<"${same//;/$'\n'} first") == $("${tool[@]}" --seed 5 <<<"${same//;/$'\n'} second") ]] &&
+[[ $("${tool[@]}" --seed 5 <<<"${same//;/$'\n'} first") == "$("${tool[@]}" --seed 5 <<<"${same//;/$'\n'} second")" ]] &&
     cmp first.png second.png || complain "the same script and seed give different output"
 
 exit $((failures > 0))

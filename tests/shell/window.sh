@@ -26,7 +26,7 @@ shows() { [[ $("$probe" colour "$window" "$1" "$2") == "$3" ]]; }
 no_longer_shows() { ! shows "$@"; }
 
 # A first run opens with the consent form. This point lies on its Accept button, beside the label.
-accept=(450 465)
+accept=(450 453)
 await "the window" find_window
 await "the consent form" shows "${accept[@]}" a9c8f5
 xdotool mousemove --window "$window" "${accept[@]}" click 1 mousemove --window "$window" 5 360

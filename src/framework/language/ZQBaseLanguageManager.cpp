@@ -48,6 +48,7 @@ void ZQBaseLanguageManager::HandleOnLoadModuleLanguageComplete(const std::string
 
     ZQBaseActionCleaner::CleanAction(OnModuleLanguageLoaded);
     OnModuleLanguageLoaded(moduleKey);
+    OnTranslationsLoaded();
 }
 
 }  // namespace ZQ::Base::Language

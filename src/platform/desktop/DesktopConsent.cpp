@@ -59,10 +59,10 @@ void DesktopConsent::ShowForm(Completion onDismissed) {
     SystemDialog form{
         .name = "ConsentForm",
         .icon = "security",
-        .title = Translate("Your privacy"),
-        .message = Translate("May Vexarion record how you play, such as the levels you win and your play time, and offer you ads for rewards? The record stays in a file on this computer. You can play the whole game either way."),
-        .choices = {{"ConsentAccept", Translate("Accept"), [this] { Keep(true); }},
-                    {"ConsentDecline", Translate("Decline"), [this] { Keep(false); }}},
+        .title = Translatable("Your privacy"),
+        .message = Translatable("May Vexarion record how you play, such as the levels you win and your play time, and offer you ads for rewards? The record stays in a file on this computer. You can play the whole game either way."),
+        .choices = {{"ConsentAccept", Translatable("Accept"), [this] { Keep(true); }},
+                    {"ConsentDecline", Translatable("Decline"), [this] { Keep(false); }}},
     };
     // Only a player who has answered before can back out, which leaves that answer standing.
     if (StandingAnswer().has_value()) form.onEscape = [this] { Dismiss(); };

@@ -25,11 +25,11 @@ void DesktopPermissions::RequestPermission(std::string_view permission, Callback
         return context.Answer(std::move(onAnswer), *granted ? Authorized : Denied);
     }
     waitingForCamera.push_back(std::move(onAnswer));
-    ShowCameraDialog("PermissionRequest", Translate("Allow Vexarion to use the camera?"), nullptr);
+    ShowCameraDialog("PermissionRequest", Translatable("Allow Vexarion to use the camera?"), nullptr);
 }
 
 void DesktopPermissions::ShowAppSettings() {
-    ShowCameraDialog("AppSettings", Translate("Camera permission"), [] {});
+    ShowCameraDialog("AppSettings", Translatable("Camera permission"), [] {});
 }
 
 void DesktopPermissions::ForgetAnswer() {
@@ -42,9 +42,9 @@ void DesktopPermissions::ShowCameraDialog(std::string name, std::string title, s
         .name = std::move(name),
         .icon = "photo_camera",
         .title = std::move(title),
-        .message = Translate("On this computer the camera shows a simulated room. No real camera is used."),
-        .choices = {{"PermissionAllow", Translate("Allow"), [this] { Keep(true); }},
-                    {"PermissionDeny", Translate("Don’t allow"), [this] { Keep(false); }}},
+        .message = Translatable("On this computer the camera shows a simulated room. No real camera is used."),
+        .choices = {{"PermissionAllow", Translatable("Allow"), [this] { Keep(true); }},
+                    {"PermissionDeny", Translatable("Don’t allow"), [this] { Keep(false); }}},
         .onEscape = std::move(onEscape),
     });
 }

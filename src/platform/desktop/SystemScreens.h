@@ -11,7 +11,7 @@ class PlaceholderAdView;
 class SystemDialogView;
 class SystemNoticeView;
 
-// A question in the system's style. Its texts are already in the player's language.
+// A question in the system's style. Those of its texts that have a translation are shown translated.
 struct SystemDialog {
     struct Choice {
         std::string name;  // of its button

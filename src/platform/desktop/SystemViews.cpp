@@ -36,13 +36,21 @@ void SystemDialogView::Show(SystemDialog value) {
     dialog = std::move(value);
     Object()->SetName(dialog.name);
     icon->SetSprite({.icon = Typesetter::FindIcon(dialog.icon)});
-    title->SetText(dialog.title);
-    message->SetText(dialog.message);
     for (const SystemDialog::Choice& choice : dialog.choices) {
         Button* button = (choices->ChildCount() == 0 ? firstChoice : otherChoice).Instantiate(choices);
         button->Object()->SetName(choice.name);
-        button->Object()->GetInChildren<Text>()->SetText(choice.label);
         button->OnClick.Add(this, [this, &choice] { Answer(choice.onChosen); });
+    }
+    ShowTexts();
+    // The consent form of a first run is up before the language has loaded.
+    OnTranslationsLoaded.Add(this, &SystemDialogView::ShowTexts);
+}
+
+void SystemDialogView::ShowTexts() {
+    title->SetText(Translate(dialog.title));
+    message->SetText(Translate(dialog.message));
+    for (int i = 0; i < choices->ChildCount(); ++i) {
+        choices->Child(i)->GetInChildren<Text>()->SetText(Translate(dialog.choices[i].label));
     }
 }
 

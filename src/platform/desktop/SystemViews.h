@@ -19,6 +19,7 @@ public:
 
 private:
     void Update() override;
+    void ShowTexts();
     void Answer(const std::function<void()>& onChosen);
 
     Ref<CanvasGroup> group;
