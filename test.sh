@@ -26,6 +26,8 @@ stage_style() {
 stage_release() {
     build release build all
     run_tests build
+    # Only shows that the benchmarks still run; figures need a quiet machine and more time.
+    [[ ! -d bench ]] || build/vexarion-bench --benchmark_min_time=0.01
 }
 
 stage_asan() {

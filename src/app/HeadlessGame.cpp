@@ -8,7 +8,9 @@
 #include "platform/desktop/DesktopDevice.h"
 
 HeadlessGame::HeadlessGame()
-    : temporaryFolder(std::in_place), dataFolder(temporaryFolder->Path()), store(std::make_unique<MemorySettingsStore>()) {
+    : temporaryFolder(std::in_place),
+      dataFolder(temporaryFolder->Path()),
+      store(std::make_unique<MemorySettingsStore>()) {
     OpenDevice();
 }
 

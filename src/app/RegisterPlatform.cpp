@@ -3,4 +3,6 @@
 #include "platform/WebAddresses.h"
 #include "platform/desktop/SystemViews.h"
 
-void RegisterPlatform(StartupHooks&) { Types::Add<WebAddresses, SystemDialogView, SystemNoticeView, PlaceholderAdView>(); }
+void RegisterPlatform(StartupHooks&) {
+    Types::Add<WebAddresses, SystemDialogView, SystemNoticeView, PlaceholderAdView>();
+}

@@ -180,7 +180,8 @@ TEST_F(DesktopDeviceTest, NotificationsCanBeCancelledInALaterRunAndADamagedSched
     ASSERT_EQ(Device().Notifications().Scheduled().size(), 1u);
     EXPECT_EQ(Device().Notifications().Scheduled()[0].notification.title, "Second");
 
-    for (const char* damage : {"{", "1e300", R"({"lastId": 1e300})", R"({"lastId": 1, "channels": [], "scheduled": [7]})"}) {
+    for (const char* damage :
+         {"{", "1e300", R"({"lastId": 1e300})", R"({"lastId": 1, "channels": [], "scheduled": [7]})"}) {
         std::ofstream(DataFile("notifications.json")) << damage;
         Restart();
         EXPECT_THAT(Device().Notifications().Scheduled(), IsEmpty());
@@ -206,7 +207,8 @@ TEST_F(DesktopDeviceTest, ANewReviewPopupReplacesTheOldOneAndOtherDialogsWaitThe
     std::vector<ReviewAnswer> answers;
     Device().Review().ShowPopup({"Title", "Message", "Yes", "No"}, [](ReviewAnswer) { FAIL(); });
     Step(2);
-    Device().Review().ShowPopup({"Title", "Message", "Yes", "No", "Later"}, [&](auto answer) { answers.push_back(answer); });
+    Device().Review().ShowPopup({"Title", "Message", "Yes", "No", "Later"},
+                                [&](auto answer) { answers.push_back(answer); });
     Device().Consent().ShowFormIfRequired(nullptr);
     PressBack();
     EXPECT_THAT(answers, ElementsAre(ReviewAnswer::Neutral));
@@ -245,7 +247,8 @@ TEST_F(DesktopControlsTest, TheWheelIsAPinchThatBeginsAtRestSpreadsByItsNotchesA
             controls.Update(FrameSeconds);
             Step();
             const std::span<const Touch> touches = Input::Touches();
-            if (touches.size() == 2) gaps.push_back(glm::distance(touches[0].position, touches[1].position) / Screen::Dpi() * 2.54f);
+            if (touches.size() == 2)
+                gaps.push_back(glm::distance(touches[0].position, touches[1].position) / Screen::Dpi() * 2.54f);
         }
         ASSERT_GT(gaps.size(), 5u);
         EXPECT_NEAR(gaps.back() - gaps.front(), notches * DesktopControls::CentimetresPerNotch, 0.001f);

@@ -24,7 +24,8 @@ void DesktopAnalytics::LogEvent(const AnalyticsEvent& event) {
 
     const std::string path = context.dataFolder + "/analytics.jsonl";
     std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size + line.size() > LargestFile) {
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+        !error && size + line.size() > LargestFile) {
         std::filesystem::rename(path, context.dataFolder + "/analytics.old.jsonl", error);
         if (error) return;
     }

@@ -19,7 +19,8 @@ std::optional<bool> DesktopConsent::StandingAnswer() const {
 }
 
 std::optional<ServiceError> DesktopConsent::Obstacle() const {
-    if (context.conditions.consent == DeviceConditions::Consent::Error) return ServiceError{1, "consent is unavailable"};
+    if (context.conditions.consent == DeviceConditions::Consent::Error)
+        return ServiceError{1, "consent is unavailable"};
     if (!context.conditions.network) return ServiceError{2, "no network"};
     return std::nullopt;
 }
@@ -60,7 +61,9 @@ void DesktopConsent::ShowForm(Completion onDismissed) {
         .name = "ConsentForm",
         .icon = "security",
         .title = Translatable("Your privacy"),
-        .message = Translatable("May Vexarion record how you play, such as the levels you win and your play time, and offer you ads for rewards? The record stays in a file on this computer. You can play the whole game either way."),
+        .message = Translatable(
+            "May Vexarion record how you play, such as the levels you win and your play time, and offer you ads for "
+            "rewards? The record stays in a file on this computer. You can play the whole game either way."),
         .choices = {{"ConsentAccept", Translatable("Accept"), [this] { Keep(true); }},
                     {"ConsentDecline", Translatable("Decline"), [this] { Keep(false); }}},
     };

@@ -14,7 +14,7 @@ constexpr float SmallestPinchGap = 1;
 // Gestures pass over fingers that lie on a control, so the pinch is made just below the screen.
 constexpr float PinchHeight = -16;  // pixels
 
-constexpr float WheelSeconds = 0.3f;     // from a notch until the fingers lift
+constexpr float WheelSeconds = 0.3f;   // from a notch until the fingers lift
 constexpr float WheelSpreadRate = 18;  // of what is left, per second
 
 }  // namespace
@@ -53,7 +53,9 @@ void DesktopControls::TouchMove(int finger, Vec2 position) {
     Input::QueueTouchMove(FirstRealFinger + finger, Flip(position));
 }
 
-void DesktopControls::TouchUp(int finger, Vec2 position) { Input::QueueTouchUp(FirstRealFinger + finger, Flip(position)); }
+void DesktopControls::TouchUp(int finger, Vec2 position) {
+    Input::QueueTouchUp(FirstRealFinger + finger, Flip(position));
+}
 
 void DesktopControls::ReleaseAll() {
     *this = {};

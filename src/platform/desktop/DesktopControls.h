@@ -39,7 +39,7 @@ private:
 
     bool isMouseTouching = false;
     bool isPinching = false;
-    float pinchGap = 0;         // centimetres between the fingers
-    float wheelToSpread = 0;    // centimetres turned and not yet pinched
+    float pinchGap = 0;          // centimetres between the fingers
+    float wheelToSpread = 0;     // centimetres turned and not yet pinched
     float wheelSecondsLeft = 0;  // until the fingers lift
 };

@@ -17,7 +17,8 @@ void DesktopReview::ShowPopup(const ReviewPopup& popup, std::function<void(Revie
         .choices = {{"ReviewPositive", popup.positive, answering(ReviewAnswer::Positive)},
                     {"ReviewNegative", popup.negative, answering(ReviewAnswer::Negative)}},
     };
-    if (!popup.neutral.empty()) dialog.choices.push_back({"ReviewNeutral", popup.neutral, answering(ReviewAnswer::Neutral)});
+    if (!popup.neutral.empty())
+        dialog.choices.push_back({"ReviewNeutral", popup.neutral, answering(ReviewAnswer::Neutral)});
     // Backing out takes the answer that commits the player least.
     dialog.onEscape = dialog.choices.back().onChosen;
     context.screens.ShowDialog(std::move(dialog));

@@ -12,7 +12,8 @@ Json ValueToJson(const SettingsStore::Value& value) {
     constexpr double LargestExactInteger = 0x1p53;
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     const double number = std::get<double>(value);
-    if (std::trunc(number) == number && std::abs(number) <= LargestExactInteger) return static_cast<std::int64_t>(number);
+    if (std::trunc(number) == number && std::abs(number) <= LargestExactInteger)
+        return static_cast<std::int64_t>(number);
     return number;
 }
 

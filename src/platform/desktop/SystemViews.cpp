@@ -91,7 +91,8 @@ void PlaceholderAdView::Declare(Fields& fields) {
     fields.Add("ring", ring);
     fields.Add("closeButton", closeButton);
     fields.Add("duration", duration);
-    fields.Check("duration", [this] { return duration > 0; }, "must be above 0");
+    fields.Check(
+        "duration", [this] { return duration > 0; }, "must be above 0");
 }
 
 void PlaceholderAdView::Show(std::function<void(bool watched)> callback) {

@@ -22,7 +22,8 @@ constexpr int MinimizedFrameRate = 10;
 glm::ivec2 FirstSize() {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return UsualSize;
-    const float fit = std::min(static_cast<float>(desktop.w) / UsualSize.x, static_cast<float>(desktop.h) / UsualSize.y);
+    const float fit =
+        std::min(static_cast<float>(desktop.w) / UsualSize.x, static_cast<float>(desktop.h) / UsualSize.y);
     return glm::round(Vec2(UsualSize) * std::min(fit, std::max(1.0f, fit * 2 / 3)));
 }
 
@@ -162,12 +163,14 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_FINGERUP: HandleFinger(event); break;
         case SDL_MOUSEWHEEL: controls.TurnWheel(event.wheel.preciseY); break;
         case SDL_MOUSEMOTION:
-            controls.MoveMouse(ToPixels(event.motion.x, event.motion.y), ToPixels(event.motion.xrel, event.motion.yrel));
+            controls.MoveMouse(ToPixels(event.motion.x, event.motion.y),
+                               ToPixels(event.motion.xrel, event.motion.yrel));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (const std::optional<MouseButton> button = ButtonOf(event.button.button)) {
-                controls.SetMouseButton(*button, event.button.state == SDL_PRESSED, ToPixels(event.button.x, event.button.y));
+                controls.SetMouseButton(*button, event.button.state == SDL_PRESSED,
+                                        ToPixels(event.button.x, event.button.y));
             }
             break;
         default: break;

@@ -28,7 +28,8 @@ bool HasMembers(const Json& actual, const Json& expected, Test test) {
 
 bool Equals(const Json& actual, const Json& expected) {
     if (actual.is_number_float() && expected.is_number()) {
-        return std::abs(actual.get<double>() - expected.get<double>()) <= FloatTolerance * std::abs(expected.get<double>());
+        return std::abs(actual.get<double>() - expected.get<double>()) <=
+               FloatTolerance * std::abs(expected.get<double>());
     }
     if (actual.is_array() && expected.is_array()) return std::ranges::equal(actual, expected, Equals);
     if (actual.is_object() && expected.is_object()) {
@@ -39,11 +40,13 @@ bool Equals(const Json& actual, const Json& expected) {
 
 // Equal, except that an object may have more members than those expected.
 bool Matches(const Json& actual, const Json& expected) {
-    return actual.is_object() && expected.is_object() ? HasMembers(actual, expected, Matches) : Equals(actual, expected);
+    return actual.is_object() && expected.is_object() ? HasMembers(actual, expected, Matches)
+                                                      : Equals(actual, expected);
 }
 
 bool Contains(const Json& actual, const Json& expected) {
-    if (actual.is_array()) return std::ranges::any_of(actual, [&](const Json& each) { return Matches(each, expected); });
+    if (actual.is_array())
+        return std::ranges::any_of(actual, [&](const Json& each) { return Matches(each, expected); });
     if (!expected.is_string()) return actual.is_object() && Matches(actual, expected);
     const auto& text = expected.get_ref<const std::string&>();
     return actual.is_string() ? actual.get_ref<const std::string&>().find(text) != text.npos : actual.contains(text);
@@ -95,7 +98,8 @@ public:
 
     std::string Complaint(Playtest& playtest) const {
         const std::optional<Json> actual = playtest.Read(pointer);
-        return fmt::format("expected {} {}, actual: {}{}", pointer, wording, actual ? ToText(*actual) : "no such member",
+        return fmt::format("expected {} {}, actual: {}{}", pointer, wording,
+                           actual ? ToText(*actual) : "no such member",
                            playtest.IsRunning() ? "" : " (the game has quit)");
     }
 

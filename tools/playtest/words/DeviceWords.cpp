@@ -120,6 +120,7 @@ void AddDeviceWords(Vocabulary& words) {
     add("analyticsEvents", [](HeadlessGame& game) {
         return ListOf(game.record.analytics, [](const AnalyticsEvent& event) { return ToJson(event); });
     });
-    add("notifications", [](HeadlessGame& game) { return ListOf(game.Device().Notifications().Scheduled(), Describe); });
+    add("notifications",
+        [](HeadlessGame& game) { return ListOf(game.Device().Notifications().Scheduled(), Describe); });
     add("addresses", [](HeadlessGame& game) { return Json(game.record.addresses); });
 }
