@@ -136,7 +136,8 @@ TEST_F(LanguageThreadTest, TheLatestRequesterHearsFirstAndEachDictionaryKeepsToI
     Manager().LoadModuleLanguage("Vexarion", [&] { heard += "replaced "; });
     Manager().LoadModuleLanguage("Vexarion", [&] { heard += "latest "; });
     ZQBaseLanguageManager::InstallTranslator();
-    EXPECT_EQ(Translate("Play"), "Play");
+    EXPECT_EQ(Manager().GetModuleLocalizedText("Vexarion", "Play"), "Play");
+    EXPECT_EQ(Translate("Play"), "Jouer") << "the first frame's dialogs cannot wait";
 
     Step(2 * FramesToLoad);
     Manager().LoadModuleLanguage("Vexarion", [&] { heard += "at once"; });

@@ -13,7 +13,7 @@
 // Marks a literal that is translated later, such as an entry of a table.
 constexpr const char* Translatable(const char* text) { return text; }
 
-// The text in the player's language; unchanged when it has no translation, or none has loaded yet.
+// The text in the player's language; unchanged when it has no translation.
 std::string Translate(std::string_view text);
 
 // Installs what Translate asks, for the rest of the run.

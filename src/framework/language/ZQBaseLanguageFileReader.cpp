@@ -45,6 +45,10 @@ std::string ZQBaseLanguageFileReader::GetLanguageFilePath(const std::string& mod
                        isCustom ? LanguageFileCustom : "", LanguageFileExtension);
 }
 
+LanguageDictionary ZQBaseLanguageFileReader::ReadNow(const std::string& moduleKey, ZQBaseLanguage language) {
+    return ParseFile(Content::FullPath(GetLanguageFilePath(moduleKey, language, false)));
+}
+
 void ZQBaseLanguageFileReader::ReadLanguageFile(const std::string& moduleKey, ZQBaseLanguage language,
                                                 Completion onComplete) {
     readTasksLookup[moduleKey] =

@@ -29,6 +29,9 @@ public:
     // Relative to the content folder.
     static std::string GetLanguageFilePath(const std::string& moduleKey, ZQBaseLanguage language, bool isCustom);
 
+    // The main dictionary, read on the calling thread, for a text that cannot wait.
+    static LanguageDictionary ReadNow(const std::string& moduleKey, ZQBaseLanguage language);
+
     // No read of that module may be running.
     void ReadLanguageFile(const std::string& moduleKey, ZQBaseLanguage language, Completion onComplete);
     bool IsReadingLanguageFile(const std::string& moduleKey) const { return readTasksLookup.contains(moduleKey); }

@@ -9,12 +9,25 @@ namespace {
 
 PerRun<ZQBaseLanguageManager> instance;
 
+std::string LookUp(const LanguageDictionary& dictionary, std::string_view text) {
+    const auto entry = dictionary.find(text);
+    return entry != dictionary.end() ? entry->second : std::string(text);
+}
+
 }  // namespace
 
 ZQBaseLanguageManager* ZQBaseLanguageManager::Instance() { return &*instance; }
 
 void ZQBaseLanguageManager::InstallTranslator() {
-    SetTranslator([](std::string_view text) { return Instance()->GetModuleLocalizedText(GameLanguageModule, text); });
+    SetTranslator([early = std::optional<LanguageDictionary>()](std::string_view text) mutable {
+        const ZQBaseLanguageManager* manager = Instance();
+        if (manager->IsModuleLanguageLoaded(GameLanguageModule))
+            return manager->GetModuleLocalizedText(GameLanguageModule, text);
+
+        // The consent form opens in the very first frame, before the module has loaded.
+        if (!early) early = Services::ZQBaseLanguageFileReader::ReadNow(GameLanguageModule, manager->Language());
+        return LookUp(*early, text);
+    });
 }
 
 ZQBaseLanguageManager::ZQBaseLanguageManager() : language(Services::ZQBaseLanguageChecker::GetLanguage()) {}
@@ -35,10 +48,7 @@ std::string ZQBaseLanguageManager::GetModuleLocalizedText(std::string_view modul
                                                           bool isCustom) const {
     const auto loaded = modules.find(moduleKey);
     if (loaded == modules.end()) return std::string(text);
-
-    const LanguageDictionary& dictionary = isCustom ? loaded->second.custom : loaded->second.main;
-    const auto entry = dictionary.find(text);
-    return entry != dictionary.end() ? entry->second : std::string(text);
+    return LookUp(isCustom ? loaded->second.custom : loaded->second.main, text);
 }
 
 void ZQBaseLanguageManager::HandleOnLoadModuleLanguageComplete(const std::string& moduleKey,

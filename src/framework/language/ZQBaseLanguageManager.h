@@ -19,7 +19,7 @@ namespace ZQ::Base::Language {
 class ZQBaseLanguageManager final : public Tracked {
 public:
     static ZQBaseLanguageManager* Instance();
-    // Start-up hook: makes Translate look in the game's module.
+    // Start-up hook: makes Translate look in the game's module, also before that has loaded.
     static void InstallTranslator();
 
     Event<const std::string&> OnModuleLanguageLoaded;  // the module's key; raised after the requester's own callback
