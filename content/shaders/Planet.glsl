@@ -2,6 +2,7 @@
 #pragma optional _EmissionMap
 #pragma optional _SpecularMap
 #pragma optional _CloudMap
+#pragma optional _Cracks
 #pragma optional _Dissolve
 #include "include/Common.glsl"
 #include "include/Noise.glsl"
@@ -16,6 +17,8 @@ uniform float _Specular;
 uniform vec4 _CloudColor;
 uniform float _CloudSpeed;  // turns a second
 uniform vec4 _RimColor;
+uniform sampler2D _CrackMap = black;
+uniform float _Cracks = 0.0;  // 0 whole, 1 about to burst
 uniform float _Dissolve;  // 0 whole, 1 gone
 uniform vec4 _DissolveColor;
 
@@ -60,6 +63,12 @@ void main() {
 
 #ifdef USE_EmissionMap
     color += texture(_EmissionMap, vUv).rgb * _EmissionColor.rgb * (mix(1.0, _DayEmission, day) * (0.3 + 0.7 * clear));
+#endif
+
+#ifdef USE_Cracks
+    // The fire spreads over the crust, and throbs the harder the nearer the end is.
+    float reached = Saturate((_Cracks * 1.7 - Blotches(vLocal)) * 4.0);
+    color += texture(_CrackMap, vUv).rgb * reached * (1.4 + _Cracks * (1.2 + sin(uTime.x * 7.0)));
 #endif
 
     float rim = 1.0 - Saturate(dot(normal, vToCamera));

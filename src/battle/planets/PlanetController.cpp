@@ -44,6 +44,10 @@ Planet* PlanetController::GetPlanet(int planetId) const {
     return nullptr;
 }
 
+void PlanetController::TogglePlanetZoomMode(bool toggle) {
+    for (Planet* planet : planets) planet->ToggleZoomIndicator(toggle);
+}
+
 void PlanetController::ForcePlanetStatusSettings(int planetId,
                                                  const std::vector<PlanetStatusSettingsEntry>& planetStatusSettings) {
     PlanetData* planetData = data.GetPlanetData(planetId);
@@ -57,6 +61,7 @@ void PlanetController::SpawnerController_OnPlanetSpawned(Planet* planet, PlanetD
     rules.push_back(std::make_unique<PlanetRules>(planet, planetData));
     planet->OnDied.Add(this, [this, planet] { Planet_OnDied(planet); });
     planet->Initialize(planetData);
+    planet->AnimateIn();
     planetData->Setter().SetHasSatellite(PlanetDataExtensions::HasHumanOwner(planetData));
     planets.push_back(planet);
 

@@ -33,6 +33,9 @@ public:
     // Null for a planet that is not spawned yet, or gone.
     Planet* GetPlanet(int planetId) const;
 
+    // Every planet shows a zoom icon in place of its ring and labels.
+    void TogglePlanetZoomMode(bool toggle);
+
     // Replaces a planet's status chain and puts it in the status that the chain starts from. The dead stay dead.
     void ForcePlanetStatusSettings(int planetId, const std::vector<PlanetStatusSettingsEntry>& planetStatusSettings);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,4 +25,12 @@ struct PlanetOrbitData {
     std::vector<Point> Points;  // the first lies at the origin
     float MovementSpeed = 1;    // distance per second
     bool IsMovementForward = true;
+};
+
+class PlanetOrbitDataExtensions {
+public:
+    // A path needs two points.
+    static bool IsEmpty(const std::optional<PlanetOrbitData>& orbitData) {
+        return !orbitData || orbitData->Points.size() < 2;
+    }
 };

@@ -1,11 +1,30 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Enum.h"
 #include "engine/core/Event.h"
+#include "engine/core/Gradient.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
+class ParticleSystem;
 class PlanetData;
 class Renderer;
+
+// The colours of a spawner, by who owns its planet.
+struct PlanetSpawnerConfiguration {
+    enum class ConfigurationName { PlanetOwned, PlanetEnemy, PlanetEmpty };
+
+    void Declare(Fields& fields);
+
+    ConfigurationName name = ConfigurationName::PlanetEmpty;
+    Color edgeColor;
+    Gradient ringsColor;
+    Color embersColor;
+    Color smokeColor;
+};
+ENUM_NAMES(PlanetSpawnerConfiguration::ConfigurationName, PlanetOwned, PlanetEnemy, PlanetEmpty)
 
 // The shell that dissolves in where a planet is about to be, and dissolves away again to reveal it.
 class PlanetSpawner final : public Component {
@@ -26,9 +45,14 @@ public:
     PlanetData* Data() const { return data; }
 
 private:
+    void ApplyColors();
     void SetProgress(float progress);
 
     Ref<Renderer> shell;
+    Ref<ParticleSystem> particleRings;  // the other two lie below it, and so play with it
+    Ref<ParticleSystem> particleEmbers;
+    Ref<ParticleSystem> particleSmoke;
+    std::vector<PlanetSpawnerConfiguration> colorConfiguration;
 
     Ref<PlanetData> data;
     Tween sequence;

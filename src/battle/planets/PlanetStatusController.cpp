@@ -16,6 +16,7 @@ constexpr float PlanetProgressFactor = 1.6f;
 constexpr float PlanetAtmosphereProgressFactor = 2;  // on top of the body's
 
 constexpr ShaderProperty EmissionColor{"_EmissionColor"};
+constexpr ShaderProperty Cracks{"_Cracks"};
 
 Color CurrentColor(const Renderer* renderer, ShaderProperty property) {
     const PropertyBlock& overrides = renderer->Properties();
@@ -23,9 +24,10 @@ Color CurrentColor(const Renderer* renderer, ShaderProperty property) {
                                            : renderer->SharedMaterial()->GetColor(property);
 }
 
-ParticleSystem* InstantiateEffect(const Template<ParticleSystem>& prefab, SceneObject* parent) {
+ParticleSystem* InstantiateEffect(const Template<ParticleSystem>& prefab, SceneObject* parent, float scale) {
     ParticleSystem* effect = prefab.Instantiate(parent);
     effect->Object()->SetLocalPose(Vec3(0), Quat());
+    effect->Object()->SetLocalScale(scale);
     return effect;
 }
 
@@ -41,13 +43,13 @@ void PlanetStatusController::Declare(Fields& fields) {
     fields.Add("planetAtmosphereRenderer", planetAtmosphereRenderer);
 }
 
-void PlanetStatusController::Initialize(PlanetData* planetData) {
+void PlanetStatusController::Initialize(PlanetData* planetData, float planetScale) {
     data = planetData;
     data->OnStatusSettingsChanged.Add(this, &PlanetStatusController::RegisterStatusSettings);
     RegisterStatusSettings();
 
-    planetDyingEffect = InstantiateEffect(planetDyingEffectPrefab, Object());
-    planetDeadEffect = InstantiateEffect(planetDeadEffectPrefab, Object());
+    planetDyingEffect = InstantiateEffect(planetDyingEffectPrefab, Object(), planetScale);
+    planetDeadEffect = InstantiateEffect(planetDeadEffectPrefab, Object(), planetScale);
     RegisterProperties();
 }
 
@@ -112,6 +114,7 @@ void PlanetStatusController::VisualizeStatusDying(float progress) {
         const Color color = Math::Lerp(tint.defaultColor, tint.dyingColor, progress * tint.speed);
         tint.renderer->Properties().SetColor(tint.property, color);
     }
+    for (Renderer* body : planetRenderers) body->Properties().SetFloat(Cracks, progress);
 }
 
 Routine PlanetStatusController::VisualizeStatusDeadRoutine() {

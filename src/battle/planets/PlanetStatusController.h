@@ -23,7 +23,7 @@ public:
 
     void Declare(Fields& fields) override;
 
-    void Initialize(PlanetData* planetData);
+    void Initialize(PlanetData* planetData, float planetScale);
     void Execute();
 
 private:

@@ -4,6 +4,7 @@
 #include "battle/groups/SpaceshipPrefabSettingsContainer.h"
 #include "battle/movement/SpaceshipGroupMovementSettings.h"
 #include "battle/planets/PlanetPrefabSettingsContainer.h"
+#include "battle/planets/PlanetRingSettingsContainer.h"
 #include "battle/planets/PlanetScaleSettings.h"
 #include "battle/planets/tasks/PlanetTasksSettings.h"
 #include "engine/content/Fields.h"
@@ -24,6 +25,7 @@ void SettingsConnector::Declare(Fields& fields) {
     fields.Add("spaceshipGroupMovementSettings", spaceshipGroupMovementSettings);
     fields.Add("planetPrefabSettingsContainer", planetPrefabSettingsContainer);
     fields.Add("planetTasksSettings", planetTasksSettings);
+    fields.Add("planetRingSettingsContainer", planetRingSettingsContainer);
     fields.Add("planetScaleSettings", planetScaleSettings);
 
     // Levels and game flow
