@@ -9,8 +9,6 @@ probe=$2
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$(mktemp -d) LC_ALL=C ALSOFT_DRIVERS=null
 
-mkdir "$XDG_DATA_HOME/vexarion"
-echo '{"consent": 0}' >"$XDG_DATA_HOME/vexarion/device.json"
 "$1" &
 game=$!
 trap 'kill -9 $game 2>/dev/null; rm -rf "$XDG_DATA_HOME"' EXIT
@@ -24,19 +22,16 @@ await() {
     done
 }
 find_window() { window=$(xdotool search --onlyvisible --name '^Vexarion$'); }
+shows() { [[ $("$probe" colour "$window" "$1" "$2") == "$3" ]]; }
+no_longer_shows() { ! shows "$@"; }
 
-# The showcase's blue button, beside its label.
-button=(130 491)
-colour() { "$probe" colour "$window" "${button[@]}"; }
-is_at_rest() { resting=$(colour) && sleep 1 && [[ $(colour) == "$resting" ]] && (((16#$resting & 0xff) > 150)); }
-has_changed() { [[ $(colour) != "$resting" ]]; }
-
+# A first run opens with the consent form. This point lies on its Accept button, beside the label.
+accept=(450 453)
 await "the window" find_window
-xdotool mousemove --window "$window" "${button[@]}"
-await "the button" is_at_rest
-xdotool mousedown 1
-await "the button to sink in" has_changed
-xdotool mouseup 1 click 4
+await "the consent form" shows "${accept[@]}" a9c8f5
+xdotool mousemove --window "$window" "${accept[@]}" click 1 mousemove --window "$window" 5 360
+await "the answer to be kept" grep -qs '"consent": 1' "$XDG_DATA_HOME/vexarion/device.json"
+await "the form to go" no_longer_shows "${accept[@]}" a9c8f5
 
 xdotool windowsize "$window" 900 700
 sleep 1
