@@ -26,8 +26,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 0.02f; }
-
 class PlanetViewTest : public BattleTest {
 protected:
     static constexpr int Subject = 2;
@@ -95,9 +93,9 @@ TEST_F(PlanetViewTest, AFightSharesOutTheRingWithTheOwnerOnTop) {
     const std::pair<float, PlayerName> arcs[] = {{0.01f, Enemy}, {0.24f, Enemy}, {0.26f, Third}, {0.49f, Third},
                                                  {0.51f, Human}, {0.74f, Human}, {0.76f, Enemy}, {0.99f, Enemy}};
     for (const auto& [turns, player] : arcs) EXPECT_EQ(RingAt(turns), PlayerColor(player)) << turns;
-    EXPECT_THAT(LabelPosition(Enemy), IsNear(Vec3(0, 4.2f, 0)));
-    EXPECT_THAT(LabelPosition(Third), IsNear(Vec3(2.97f, -2.97f, 0)));
-    EXPECT_THAT(LabelPosition(Human), IsNear(Vec3(-2.97f, -2.97f, 0)));
+    EXPECT_TRUE(IsNear(LabelPosition(Enemy), Vec3(0, 4.2f, 0), 0.02f));
+    EXPECT_TRUE(IsNear(LabelPosition(Third), Vec3(2.97f, -2.97f, 0), 0.02f));
+    EXPECT_TRUE(IsNear(LabelPosition(Human), Vec3(-2.97f, -2.97f, 0), 0.02f));
 
     // Without the owner, the smallest group takes the top.
     GroupAt(Subject, Third)->Setter().SetCount(15);
@@ -154,7 +152,7 @@ TEST_F(PlanetViewTest, ColonisationFillsTheRingAndARivalStartsAfresh) {
 TEST_F(PlanetViewTest, TheSelectionRimPulsesWhilePausedAndAFlashEndsByItself) {
     using State = PlanetInfoOutline::State;
     PlayWith("population: 60");
-    Time::SetTimeScale(0);
+    Time::SetScale(0);
     const auto* rim = Part("Outline")->Get<Renderer>();
     const auto alpha = [&] { return rim->IsEnabled() ? rim->Properties().GetFloat("_Alpha") : -1; };
 
@@ -195,10 +193,10 @@ TEST_F(PlanetViewTest, AnOrbitHoldsInAMovedAndScaledWorldAndEndsWithItsPlanet) {
     EXPECT_NEAR(Part("PlanetInfo")->WorldScale().x, 0.02f, 1e-5f);
 
     // A quarter of the circle takes pi seconds; the last of these is past the start again.
-    for (const Vec3 expected : {Vec3(0, 0, -10), Vec3(-10, 0, 0), Vec3(0, 0, 10), Vec3(10, 0, 0), Vec3(0, 0, -10)}) {
+    for (const Vec3& expected : {Vec3(0, 0, -10), Vec3(-10, 0, 0), Vec3(0, 0, 10), Vec3(10, 0, 0), Vec3(0, 0, -10)}) {
         RunFor(Math::Pi);
-        EXPECT_LT(glm::distance(PlanetAt(Subject)->Position(), expected), 0.4f);
-        EXPECT_THAT(View()->Object()->LocalPosition(), IsNear(PlanetAt(Subject)->Position()));
+        EXPECT_TRUE(IsNear(PlanetAt(Subject)->Position(), expected, 0.4f));
+        EXPECT_TRUE(IsNear(View()->Object()->LocalPosition(), PlanetAt(Subject)->Position(), 0.02f));
     }
 
     const Ref<PlanetOrbit> orbit = Scenes::Find<PlanetOrbit>();
@@ -206,7 +204,7 @@ TEST_F(PlanetViewTest, AnOrbitHoldsInAMovedAndScaledWorldAndEndsWithItsPlanet) {
     EXPECT_EQ(lineColor(), PlayerColor(Enemy));
     PlanetAt(Subject)->Setter().SetOwnerName(Third);
     RunFor(1.1f);
-    EXPECT_THAT(Vec3(lineColor().ToVec4()), IsNear(Vec3(PlayerColor(Third).ToVec4())));
+    EXPECT_TRUE(IsNear(Vec3(lineColor().ToVec4()), Vec3(PlayerColor(Third).ToVec4()), 0.02f));
 
     SecondsUntil([] { return View() == nullptr; });
     Step();
@@ -222,8 +220,7 @@ TEST_F(PlanetViewTest, TheSatelliteCirclesTheHumansPlanetAndExplodesWhenItIsLost
     EXPECT_NEAR(std::hypot(offset.x, offset.z), 4.1f * View()->Scale(), 0.01f);
 
     std::vector<std::string> sounds;
-    Tracked listener;
-    SoundPlayer::OnSoundStarted.Add(&listener, [&](const std::string& name) { sounds.push_back(name); });
+    SoundPlayer::OnSoundStarted.Add(this, [&](const std::string& name) { sounds.push_back(name); });
     Arrive(Subject, Enemy, 30);
     Destroy(Subject, Human);
     const Vec3 lastPosition = PlanetAt(Subject)->SatellitePosition();
