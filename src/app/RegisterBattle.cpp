@@ -30,6 +30,9 @@
 #include "battle/planets/PlanetSpawner.h"
 #include "battle/planets/PlanetStatusController.h"
 #include "battle/planets/tasks/PlanetTasksSettings.h"
+#include "battle/players/PlayerPlanetInputReceiver.h"
+#include "battle/reinforcements/ReinforcementSettingsContainer.h"
+#include "battle/reinforcements/ReinforcementSpawnPoint.h"
 #include "engine/content/Types.h"
 
 void RegisterBattle(StartupHooks&) {
@@ -41,6 +44,7 @@ void RegisterBattle(StartupHooks&) {
     Types::Add<Spaceship, SpaceshipGroup, SpaceshipGroupFXAndSFXManager>();
     Types::Add<SpaceshipGroupMovementSettings, SpaceshipPrefabSettingsContainer>();
 
+    Types::Add<PlayerPlanetInputReceiver, ReinforcementSettingsContainer, ReinforcementSpawnPoint>();
     Types::Add<OAIBehaviour, OAISettings>();
     Types::Add<OAIActionAttack, OAIActionAttackColonizator, OAIActionColonize, OAIActionDefend, OAIActionFlee,
                OAIActionFleeToAttack, OAIActionIdle>();

@@ -1,5 +1,12 @@
 #include "app/Registration.h"
 #include "engine/content/Types.h"
 #include "levels/data/Level.h"
+#include "levels/lines/MovementLine.h"
+#include "levels/lines/MovementLineManager.h"
+#include "levels/skybox/SkyboxController.h"
+#include "levels/skybox/SkyboxSettingsContainer.h"
 
-void RegisterLevels(StartupHooks&) { Types::Add<VX::Level::Data::Level>(); }
+void RegisterLevels(StartupHooks&) {
+    Types::Add<VX::Level::Data::Level>();
+    Types::Add<MovementLine, MovementLineManager, SkyboxController, SkyboxSettingsContainer>();
+}

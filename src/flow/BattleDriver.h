@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+class CameraController;
+
 // Opens the game scene straight into a battle, in place of the game flow's stages, and frames whichever level loads.
 class BattleDriver final : public Component {
 public:
@@ -9,10 +11,12 @@ public:
 
 private:
     void Update() override;
+    void Begin();
     void LevelController_OnLevelLoading();
+    void LevelController_OnLevelLoadComplete();
 
     int levelIndex = 1;
-    Ref<SceneObject> camera;
+    Ref<CameraController> cameraController;
 
     bool hasBegun = false;
 };

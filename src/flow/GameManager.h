@@ -8,6 +8,8 @@ class FXAndSFXManager;
 class GameCompletionTracker;
 class GamePause;
 class LevelController;
+class MovementLineManager;
+class SkyboxController;
 
 // Runs the game scene: it owns the scene's controllers, drives them in a fixed order every frame, and is where all
 // other code finds them. Its object is the world root.
@@ -24,6 +26,8 @@ public:
     void Declare(Fields& fields) override;
 
     ::LevelController* LevelController() const { return levelController.get(); }
+    ::SkyboxController* SkyboxController() const { return skyboxController; }
+    ::MovementLineManager* MovementLineManager() const { return movementLineManager; }
     FXAndSFXManager* FxAndSfxManager() const { return fxAndSfxManager; }
     ::GameCompletionTracker* GameCompletionTracker() const { return gameCompletionTracker.get(); }
     ::GamePause* GamePause() const { return gamePause.get(); }
@@ -36,6 +40,8 @@ private:
 
     static inline Ref<GameManager> instance;
 
+    Ref<::SkyboxController> skyboxController;
+    Ref<::MovementLineManager> movementLineManager;
     Ref<FXAndSFXManager> fxAndSfxManager;
 
     std::unique_ptr<::LevelController> levelController;

@@ -1,11 +1,16 @@
 #include "levels/LevelController.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "battle/groups/SpaceshipGroup.h"
 #include "battle/groups/SpaceshipGroupController.h"
 #include "battle/movement/LevelObstacleManager.h"
 #include "battle/planets/PlanetController.h"
 #include "battle/players/HumanPlayerName.h"
+#include "battle/players/PlayerColor.h"
 #include "battle/players/PlayerController.h"
+#include "battle/reinforcements/ReinforcementManager.h"
 #include "battle/victory/VictoryEvaluator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -13,6 +18,7 @@
 #include "foundation/effects/FXAndSFXManager.h"
 #include "levels/data/LevelCheck.h"
 #include "levels/data/LevelData.h"
+#include "levels/lines/MovementLineManager.h"
 
 using VX::Level::Data::LevelCheck;
 using VX::Level::Data::LevelDataExtensions;
@@ -24,6 +30,8 @@ void DisposeAndDrop(std::unique_ptr<Controller>& controller) {
     controller->Dispose();
     controller = nullptr;
 }
+
+MovementLineManager* MovementLines() { return GameManager::Instance()->MovementLineManager(); }
 
 }  // namespace
 
@@ -76,6 +84,9 @@ void LevelController::ProceedLoadingLevel() {
     planetController->OnAllPlanetsCreated.Add(this, &LevelController::PlanetController_OnAllPlanetsCreated);
     planetController->Initialize(levelData->PlanetsData());
 
+    reinforcementManager = std::make_unique<::ReinforcementManager>();
+    reinforcementManager->Initialize(levelData->ReinforcementSpawnPointsData());
+
     obstacleManager = std::make_unique<LevelObstacleManager>();
     obstacleManager->Initialize();
 
@@ -110,8 +121,10 @@ void LevelController::UnloadLevel() {
     DisposeAndDrop(playerController);
     DisposeAndDrop(spaceshipGroupController);
     DisposeAndDrop(obstacleManager);
+    DisposeAndDrop(reinforcementManager);
     DisposeAndDrop(planetController);
     GameManager::Instance()->FxAndSfxManager()->StopAllFXAndSFX();
+    MovementLines()->HideLinesImmediately();
 }
 
 void LevelController::ExecuteLevel() {
@@ -126,14 +139,21 @@ void LevelController::LateExecuteLevel() {
     if (!isLevelLoaded) return;
 
     planetController->LateExecute();
+    reinforcementManager->LateExecute();
 }
 
 void LevelController::MoveSpaceshipGroup(PlayerName playerName, int fromPlanetId, int toPlanetId) {
     spaceshipGroupController->MoveSpaceshipGroup(playerName, fromPlanetId, toPlanetId);
+    const PlanetDataManager* planets = planetController->Data();
+    MovementLines()->ShowLine(PlayerColor(playerName), planets->GetPlanetData(fromPlanetId),
+                              planets->GetPlanetData(toPlanetId));
     if (playerName == HumanPlayerName()) OnHumanPlayerExecutedMove();
 }
 
 void LevelController::MoveSpaceshipGroup(SpaceshipGroup* spaceshipGroup, int toPlanetId) {
+    MovementLines()->ShowLine(PlayerColor(spaceshipGroup->Data()->OwnerName()),
+                              spaceshipGroup->Object()->LocalPosition(),
+                              planetController->Data()->GetPlanetData(toPlanetId));
     spaceshipGroupController->MoveSpaceshipGroup(spaceshipGroup->Data(), toPlanetId);
 }
 
@@ -149,9 +169,15 @@ void LevelController::CompleteLevel(bool humanPlayerWon) {
 }
 
 std::vector<PlayerName> LevelControllerExtensions::GetPresentPlayerNames(const LevelController* controller) {
-    return controller->PlanetController()->Data()->GetPlanetOwnerNames();
+    std::vector<PlayerName> names = controller->PlanetController()->Data()->GetPlanetOwnerNames();
+    const std::vector<PlayerName> spawnPointOwners = controller->ReinforcementManager()->GetSpawnPointOwnerNames();
+    for (const PlayerName owner : spawnPointOwners | std::views::reverse) {
+        if (std::ranges::count(names, owner) == 0) names.push_back(owner);
+    }
+    return names;
 }
 
 int LevelControllerExtensions::CountMaxSpaceships(const LevelController* controller) {
-    return controller->PlanetController()->Data()->CountMaxPopulation();
+    return std::max(controller->PlanetController()->Data()->CountMaxPopulation(),
+                    controller->ReinforcementManager()->CountMaxNumberOfUnitsForOneOwner());
 }

@@ -10,6 +10,7 @@
 class LevelObstacleManager;
 class PlanetController;
 class PlayerController;
+class ReinforcementManager;
 class SpaceshipGroup;
 class SpaceshipGroupController;
 class VictoryEvaluator;
@@ -59,6 +60,7 @@ public:
     bool HasHumanPlayerWon() const;
 
     ::PlanetController* PlanetController() const { return planetController.get(); }
+    ::ReinforcementManager* ReinforcementManager() const { return reinforcementManager.get(); }
     LevelObstacleManager* ObstacleManager() const { return obstacleManager.get(); }
     ::SpaceshipGroupController* SpaceshipGroupController() const { return spaceshipGroupController.get(); }
     ::PlayerController* PlayerController() const { return playerController.get(); }
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<const VX::Level::Data::LevelData> untouchedLevelData;  // what a reload starts from
 
     std::unique_ptr<::PlanetController> planetController;
+    std::unique_ptr<::ReinforcementManager> reinforcementManager;
     std::unique_ptr<LevelObstacleManager> obstacleManager;
     std::unique_ptr<::SpaceshipGroupController> spaceshipGroupController;
     std::unique_ptr<::PlayerController> playerController;

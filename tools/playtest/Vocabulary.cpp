@@ -7,6 +7,7 @@ void AddInterfaceWords(Vocabulary& words);
 void AddDeviceWords(Vocabulary& words);
 void AddSoundWords(Vocabulary& words);
 void AddBattleWords(Vocabulary& words);
+void AddControlWords(Vocabulary& words);
 void AddMonkeyWords(Vocabulary& words);
 
 Vocabulary::Vocabulary() {
@@ -17,5 +18,6 @@ Vocabulary::Vocabulary() {
     AddDeviceWords(*this);
     AddSoundWords(*this);
     AddBattleWords(*this);
+    AddControlWords(*this);
     AddMonkeyWords(*this);
 }

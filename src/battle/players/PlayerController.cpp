@@ -1,6 +1,7 @@
 #include "battle/players/PlayerController.h"
 
 #include "battle/players/PlayerArtificial.h"
+#include "battle/players/PlayerHuman.h"
 #include "levels/LevelController.h"
 
 namespace {
@@ -13,7 +14,11 @@ void TryMarkPlayerAsDefeated(PlayerData* player) {
 
 void PlayerController::CreatePlayers() {
     for (const auto& record : data.PlayersData()) {
-        if (!PlayerDataExtension::IsHuman(record.get())) {
+        if (PlayerDataExtension::IsHuman(record.get())) {
+            auto player = std::make_unique<PlayerHuman>();
+            human = player.get();
+            AddPlayer(std::move(player), record.get());
+        } else {
             auto opponent = std::make_unique<PlayerArtificial>();
             artificialPlayers.push_back(opponent.get());
             AddPlayer(std::move(opponent), record.get());

@@ -7,6 +7,7 @@
 #include "battle/players/PlayerDataManager.h"
 
 class PlayerArtificial;
+class PlayerHuman;
 
 // Owns the players of the loaded level. It hands their orders to the level, and marks a player defeated once it has
 // neither ships nor planets.
@@ -19,6 +20,7 @@ public:
     void Dispose();
 
     PlayerDataManager* Data() { return &data; }
+    PlayerHuman* GetPlayerHuman() const { return human; }  // null until the players exist
 
 private:
     void AddPlayer(std::unique_ptr<Player> player, PlayerData* record);
@@ -27,4 +29,5 @@ private:
     PlayerDataManager data;
     std::vector<std::unique_ptr<Player>> players;
     std::vector<PlayerArtificial*> artificialPlayers;
+    PlayerHuman* human = nullptr;
 };

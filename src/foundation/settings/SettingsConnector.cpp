@@ -7,9 +7,11 @@
 #include "battle/planets/PlanetRingSettingsContainer.h"
 #include "battle/planets/PlanetScaleSettings.h"
 #include "battle/planets/tasks/PlanetTasksSettings.h"
+#include "battle/reinforcements/ReinforcementSettingsContainer.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/settings/GlobalSettings.h"
+#include "levels/skybox/SkyboxSettingsContainer.h"
 
 SettingsConnector* SettingsConnector::Instance() {
     static Ref<SettingsConnector> instance;
@@ -21,6 +23,7 @@ void SettingsConnector::Declare(Fields& fields) {
     fields.Add("globalGameSettings", globalGameSettings);
     // The battle
     fields.Add("aiSettings", aiSettings);
+    fields.Add("reinforcementSettingsContainer", reinforcementSettingsContainer);
     fields.Add("spaceshipPrefabSettingsContainer", spaceshipPrefabSettingsContainer);
     fields.Add("spaceshipGroupMovementSettings", spaceshipGroupMovementSettings);
     fields.Add("planetPrefabSettingsContainer", planetPrefabSettingsContainer);
@@ -29,4 +32,5 @@ void SettingsConnector::Declare(Fields& fields) {
     fields.Add("planetScaleSettings", planetScaleSettings);
 
     // Levels and game flow
+    fields.Add("skyboxSettingsContainer", skyboxSettingsContainer);
 }

@@ -7,6 +7,7 @@
 #include "battle/ai/OAISettings.h"
 #include "battle/planets/PlanetPrefabSettingsContainer.h"
 #include "battle/players/HumanPlayerName.h"
+#include "battle/reinforcements/ReinforcementSettingsContainer.h"
 #include "foundation/settings/SettingsConnector.h"
 #include "levels/data/LevelData.h"
 
@@ -37,6 +38,11 @@ std::string FindTemplateMistake(const LevelData* level) {
         if (!settings->PlanetPrefabSettingsContainer()->GetPlanetPrefab(planet->Type())) {
             return fmt::format("planet {} is of type {}, which has no template", planet->Id(),
                                EnumName(planet->Type()));
+        }
+    }
+    for (const auto& point : level->ReinforcementSpawnPointsData()) {
+        if (!settings->ReinforcementSettingsContainer()->GetReinforcementSpawnPointPrefab(point->OwnerName())) {
+            return fmt::format("the reinforcements of {} have no template", EnumName(point->OwnerName()));
         }
     }
     return {};

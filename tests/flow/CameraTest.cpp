@@ -1,0 +1,231 @@
+// The cameras, the sky behind them, and the touches that steer them.
+
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "flow/camera/CameraController.h"
+#include "flow/input/GeneralInputReceiver.h"
+#include "foundation/data/RuntimeDataManager.h"
+#include "levels/data/LevelCameraData.h"
+#include "levels/skybox/SkyboxController.h"
+#include "support/GameTest.h"
+
+namespace {
+
+// A level of radius 20 with the default camera data: the overview is 50 away at a pitch of 40, and 80 at most.
+class OrbitCameraTest : public GameTest {
+protected:
+    OrbitCameraTest() {
+        Time::SetScale(0);
+        Screen::SetDpi(254);  // 100 pixels a centimetre
+        rig->Initialize();
+        rig->EnableInputDetection();
+        rig->OnCameraSetupComplete.Add(this, [this] { events += "setup "; });
+        rig->OnCameraSequenceComplete.Add(this, [this] { events += "sequence "; });
+        rig->OnCameraMoveComplete.Add(this, [this] { events += "move "; });
+        rig->Setup(Vec3(0), 20, {});
+        RunFor(1.3f);
+    }
+
+    void StepFrame(float seconds) override {
+        GameTest::StepFrame(seconds);
+        rig->Execute();
+    }
+
+    // In ten steps, beside a second finger if there is one.
+    void Drag(Vec2 from, Vec2 by, std::optional<Vec2> secondFinger = {}) {
+        Input::QueueTouchDown(0, from);
+        if (secondFinger) Input::QueueTouchDown(1, *secondFinger);
+        for (float step = 1; step <= 10; ++step) {
+            Step();
+            Input::QueueTouchMove(0, from + by * step / 10.0f);
+        }
+        Step();
+        Input::QueueCancelAll();
+        Step(2);
+    }
+
+    SceneObject& Eye() const { return *rig->TargetCameraTransform(); }
+    Vec3 Angles() const { return Eye().EulerAngles(); }
+    float Distance() const { return -Eye().LocalPosition().z; }
+    Vec3 Center() const { return Eye().Parent()->Position(); }
+
+    CameraController* rig = Spawn(R"(
+template: templates/OrbitCamera.yaml
+CameraController: {zoomedInMinMaxRadius: [8, 12]})")
+                                ->Get<CameraController>();
+    std::string events;
+};
+
+TEST_F(OrbitCameraTest, DragsAndPinchesStopAtTheLimits) {
+    EXPECT_EQ(events, "setup move ");
+    Drag({500, 300}, {-200, 100});  // the camera trails the finger by one step
+    EXPECT_TRUE(IsNear(Angles(), {49, 18, 0}, 0.01f));
+    Drag({500, 100}, {0, 600});
+    EXPECT_NEAR(Angles().x, 70, 0.01f);
+
+    Drag({600, 300}, {100, 0}, Vec2(400, 300));
+    EXPECT_NEAR(Distance(), 44, 0.01f);
+    Drag({1200, 300}, {-1000, 0}, Vec2(100, 300));
+    EXPECT_EQ(Distance(), 80);
+    EXPECT_TRUE(IsNear(Angles(), {70, 18, 0}, 0.01f));
+}
+
+TEST_F(OrbitCameraTest, AFingerOnAControlIsNoPartOfAGesture) {
+    Spawn(R"(
+Canvas: {}
+children: {Pad: {RectLayout: {anchor: BottomLeft, size: [200, 200]}, Image: {blocksInput: true}}})");
+    Step();
+    Drag({20, 20}, {100, 0});
+    EXPECT_NEAR(Math::DeltaAngle(Angles().y, 0), 0, 0.01f);
+    Drag({600, 300}, {-100, 0}, Vec2(20, 20));
+    EXPECT_NEAR(Angles().y, 9, 0.01f);
+    EXPECT_EQ(Distance(), 50);
+}
+
+TEST_F(OrbitCameraTest, TheFlyByTakesThirteenSecondsAndNoInput) {
+    events.clear();
+    const float fieldOfView = Camera::Main()->FieldOfView();
+    rig->ZoomToPositionAndGoBackToDefaultOverview({20, 0, 0}, 4, nullptr);
+    RunFor(2);
+    EXPECT_TRUE(IsNear(Angles(), {10, 270, 0}, 0.1f));
+    EXPECT_NEAR(Distance(), 26, 0.1f);
+    Drag({500, 300}, {-200, 0});
+    EXPECT_NEAR(Angles().y, 270, 0.1f);
+    RunFor(10.6f);
+    EXPECT_EQ(events, "");
+    RunFor(0.3f);
+    EXPECT_EQ(events, "sequence move ");
+    EXPECT_EQ(rig->CurrentState(), CameraController::State::Overview);
+    EXPECT_TRUE(IsNear(Eye().Position(), Math::Euler(40, 0, 0) * Vec3(0, 0, -50), 0.01f));
+    EXPECT_EQ(Camera::Main()->FieldOfView(), fieldOfView);
+}
+
+TEST_F(OrbitCameraTest, AZoomFollowsItsPlanetAndReturnsToTheViewThatItLeft) {
+    Drag({600, 300}, {100, 0}, Vec2(400, 300));
+    Drag({500, 300}, {-200, 0});
+    const Vec3 overview = Eye().Position();
+
+    SceneObject* planet = Spawn("position: [10, 0, 0]");
+    rig->ZoomToPositionFromOverview({10, 0, 0}, 0.5f, planet);
+    planet->SetLocalPosition({10, 0, 5});
+    RunFor(1.3f);
+    EXPECT_NEAR(Distance(), 12, 0.01f);
+    planet->Destroy();
+    Step(2);
+    EXPECT_TRUE(IsNear(Center(), {10, 0, 5}));
+
+    rig->ZoomToPositionWhileZoomedIn({-10, 0, 0}, 1, nullptr);
+    RunFor(1.9f);
+    EXPECT_TRUE(IsNear(Center(), {-10, 0, 0}));
+    rig->ReturnToOverview();
+    RunFor(1.3f);
+    EXPECT_TRUE(IsNear(Eye().Position(), overview, 0.01f));
+}
+
+TEST_F(OrbitCameraTest, ItTurnsByItselfOnceNoFingerHasRestedForASecond) {
+    rig->SetAutoRotate(true);
+    RunFor(3.1f);
+    float yaw = Angles().y;
+    Step(10);
+    EXPECT_NEAR(Angles().y - yaw, 1, 0.01f);
+
+    yaw = Angles().y;
+    Input::QueueTouchDown(0, {500, 300});
+    RunFor(3);
+    EXPECT_EQ(Angles().y, yaw);
+    Input::QueueTouchUp(0, {500, 300});
+    RunFor(3);
+    EXPECT_GT(Angles().y, yaw + 0.5f);
+}
+
+using CameraStackTest = GameTest;
+
+TEST_F(CameraStackTest, AnOverlayMovesToWhicheverCameraIsTheMainOne) {
+    SceneObject* overlay = Spawn("{Camera: {}, OverlayCameraStackJoiner: {}}");
+    Step(2);
+    Camera* first = Spawn("Camera: {}")->Get<Camera>();
+    Step(3);
+    overlay->SetActive(false);
+    overlay->SetActive(true);
+    Step(3);
+    EXPECT_EQ(first->Stack().size(), 1u);
+
+    Camera* second = Spawn("Camera: {}")->Get<Camera>();
+    Step(3);
+    EXPECT_TRUE(first->Stack().empty());
+    EXPECT_EQ(second->Stack().size(), 1u);
+    overlay->Destroy();
+    Step();
+    EXPECT_TRUE(second->Stack().empty());
+}
+
+using InputReceiverTest = GameTest;
+
+TEST_F(InputReceiverTest, TellsTapsFromDragsAndForgetsFingersWhenDisabled) {
+    Spawn("{Camera: {}, position: [0, 0, -10]}");
+    auto* receiver =
+        Spawn("{GeneralInputReceiver: {detectDrag: true}, SphereCollider: {radius: 5}}")->Get<GeneralInputReceiver>();
+    std::string events;
+    receiver->OnTap.Add(this, [&] { events += "tap "; });
+    receiver->OnTouchFinished.Add(this, [&] { events += "finished "; });
+    receiver->OnDragging.Add(this, [&](Vec2, Vec2) { events += "drag "; });
+    const auto after = [&](auto queue, int finger, float x) {
+        queue(finger, Screen::Size() / 2.0f + Vec2(x, 0));
+        Step();
+        return std::exchange(events, "");
+    };
+
+    after(Input::QueueTouchDown, 0, 0);
+    EXPECT_EQ(after(Input::QueueTouchUp, 0, 0), "finished tap ");
+
+    after(Input::QueueTouchDown, 0, 0);
+    EXPECT_EQ(after(Input::QueueTouchMove, 0, 60), "drag ");
+    after(Input::QueueTouchDown, 1, 0);
+    EXPECT_EQ(after(Input::QueueTouchMove, 1, -60), "");
+    EXPECT_EQ(after(Input::QueueTouchUp, 1, -60), "");
+    EXPECT_EQ(after(Input::QueueTouchUp, 0, 60), "finished ");
+
+    after(Input::QueueTouchDown, 0, 0);
+    receiver->DisableInput();
+    EXPECT_EQ(after(Input::QueueTouchMove, 0, 60), "");
+    receiver->EnableInput();
+    EXPECT_EQ(after(Input::QueueTouchUp, 0, 60), "");
+}
+
+using SkyboxTest = GameTest;
+
+TEST_F(SkyboxTest, FadesDuringAPauseAndIsSwitchedOffWhileInvisible) {
+    Spawn("template: templates/SettingsConnector.yaml");
+    SceneObject* object =
+        Spawn("{SkyboxController: {}, MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}}");
+    auto* sky = object->Get<SkyboxController>();
+    const Material& material = *object->Get<MeshRenderer>()->MaterialInstance();
+    Time::SetScale(0);
+    sky->Initialize();
+
+    sky->SetSkybox(SkyboxType::Skybox_03_Pink);
+    EXPECT_EQ(material.GetFloat("_CubemapBlend"), 0);
+    const auto pink = material.GetTexture("_Cubemap1");
+    sky->SetSkybox(SkyboxType::Skybox_02_Yellow);
+    sky->ToggleSkybox(true);
+    RunFor(0.5f);
+    EXPECT_EQ(material.GetTexture("_Cubemap2"), pink);
+    EXPECT_NEAR(material.GetFloat("_CubemapBlend"), 0.5f, 0.05f);
+    sky->ToggleSkybox(true);
+    RunFor(0.55f);
+    EXPECT_EQ(material.GetFloat("_SkyboxAlpha2"), 1);
+
+    RuntimeDataManager::SetSkyboxTransparency(SkyboxTransparencyType::NotVisible);
+    RunFor(1.1f);
+    EXPECT_FALSE(object->IsActiveSelf());
+    RuntimeDataManager::SetSkyboxTransparency(SkyboxTransparencyType::SemiTransparent);
+    RunFor(1.1f);
+    EXPECT_TRUE(object->IsActiveSelf());
+    EXPECT_FLOAT_EQ(material.GetFloat("_SkyboxAlpha1"), 0.7f);
+}
+
+}  // namespace
