@@ -88,7 +88,7 @@ TEST_F(OrderTest, WithSelectionOffATapIsOnlyReported) {
 TEST_F(OrderTest, APlanetThatDiesIsNoLongerTheSelection) {
     Arrive(1, Human, 200);
     Tap(1);
-    PlanetAt(1)->Setter().SetStatus(PlanetStatus::Dead);
+    Level().PlanetController()->ForcePlanetStatusSettings(1, {{1, PlanetStatus::Dying, PlanetStatus::Dead}});
     ASSERT_LT(SecondsUntil([] { return !Level().PlanetController()->GetPlanet(1); }), 10);
     Tap(0);
     EXPECT_EQ(Selector().SelectedPlanetId(), 0);
