@@ -2,8 +2,11 @@
 
 #include "battle/reinforcements/ReinforcementManager.h"
 #include "engine/content/Fields.h"
+#include "flow/GameController.h"
 #include "flow/GamePause.h"
+#include "flow/loading/SceneLoader.h"
 #include "foundation/data/GameCompletionTracker.h"
+#include "foundation/data/GameConfig.h"
 #include "foundation/effects/FXAndSFXManager.h"
 #include "foundation/sound/GlobalMusicManager.h"
 #include "foundation/sound/SoundNames.h"
@@ -14,12 +17,17 @@
 GameManager::GameManager() : gameCompletionTracker(std::make_unique<::GameCompletionTracker>()) {}
 GameManager::~GameManager() = default;
 
+bool GameManager::IsAR() { return GameConfigExtensions::IsAR(GameConfig::SelectedXRMode()); }
+bool GameManager::IsQuickBattle() { return GameConfigExtensions::IsQuickBattle(GameConfig::SelectedGameMode()); }
+
 void GameManager::Declare(Fields& fields) {
     fields.Add("skyboxController", skyboxController);
-    fields.Add("movementLineManager", movementLineManager);
     fields.Add("fxAndSfxManager", fxAndSfxManager);
+    fields.Add("movementLineManager", movementLineManager);
+    fields.Add("gameController", gameController);
 }
 
+// Each of these may use those before it.
 void GameManager::Start() {
     instance = this;
     GlobalMusicManager::Instance()->PlayMusic(SoundNames_Music::MainMusic);
@@ -27,22 +35,38 @@ void GameManager::Start() {
 
     levelController = std::make_unique<::LevelController>();
     levelController->Initialize();
+    levelController->OnLevelComplete.Add(this, &GameManager::LevelController_OnLevelComplete);
+    levelController->OnHumanPlayerExecutedMove.Add(this, &GameManager::LevelController_OnHumanPlayerExecutedMove);
     gameCompletionTracker->Initialize();
     fxAndSfxManager->Initialize();
+
+    // The panels hide as they are initialised, which no handler is to see.
+    SubscribeToMenus();
+    SubscribeToStagePanels();
+
     movementLineManager->Initialize();
     gamePause = std::make_unique<::GamePause>();
+    gameController->Initialize();
+    SubscribeToGameController();
+    SceneLoader::OnLoadingAnimationInComplete.Add(this, &GameManager::SceneLoader_OnLoadingAnimationInComplete);
 }
 
 // All of this also runs while the game is paused; a pause only stops the time that the controllers read.
-void GameManager::Update() { levelController->ExecuteLevel(); }
+void GameManager::Update() {
+    levelController->ExecuteLevel();
+    gameController->Execute();
+}
 
 void GameManager::LateUpdate() { levelController->LateExecuteLevel(); }
+
+void GameManager::SceneLoader_OnLoadingAnimationInComplete() { levelController->UnloadLevel(); }
 
 void GameManager::OnDestroyed() {
     if (instance != this) return;  // it never started
 
     ReinforcementManager::ClearReinforcement();
     levelController->UnloadLevel();
+    gameController->Dispose();
     fxAndSfxManager->Dispose();
     gamePause->Dispose();
     movementLineManager->Dispose();

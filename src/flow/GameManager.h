@@ -6,6 +6,7 @@
 
 class FXAndSFXManager;
 class GameCompletionTracker;
+class GameController;
 class GamePause;
 class LevelController;
 class MovementLineManager;
@@ -13,12 +14,16 @@ class SkyboxController;
 
 // Runs the game scene: it owns the scene's controllers, drives them in a fixed order every frame, and is where all
 // other code finds them. Its object is the world root.
+//
+// It keeps no stage of its own. The scene moves on through its handlers of the controllers' and the panels' events,
+// which are in GameManagerStages.cpp, GameManagerMenus.cpp and GameManagerRewards.cpp.
 class GameManager final : public Component {
 public:
     // Null before the manager has started and after it is destroyed.
     static GameManager* Instance() { return instance; }
     // The parent of everything that a level spawns. The positions in records are relative to it.
     static SceneObject* InstanceTransform() { return instance ? instance->Object() : nullptr; }
+    static void GoBackToTitleScreen();
 
     GameManager();
     ~GameManager() override;
@@ -26,25 +31,86 @@ public:
     void Declare(Fields& fields) override;
 
     ::LevelController* LevelController() const { return levelController.get(); }
+    ::GameController* GameController() const { return gameController; }
     ::SkyboxController* SkyboxController() const { return skyboxController; }
     ::MovementLineManager* MovementLineManager() const { return movementLineManager; }
     FXAndSFXManager* FxAndSfxManager() const { return fxAndSfxManager; }
     ::GameCompletionTracker* GameCompletionTracker() const { return gameCompletionTracker.get(); }
     ::GamePause* GamePause() const { return gamePause.get(); }
 
+    // For tools and tests: leaves whatever stage the scene is in and empties it, so that a level can be loaded
+    // directly.
+    void SkipToBattle();
+
 private:
+    static bool IsAR();
+    static bool IsQuickBattle();
+
     void Start() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroyed() override;
+    void SceneLoader_OnLoadingAnimationInComplete();
+
+    // Stages
+    void SubscribeToStagePanels();
+    void SubscribeToGameController();
+    void GameController_OnStarterObjectIsPlaced(SceneObject* surfaceTransform);
+    void GameController_OnSatelliteInitiallyFlewToARIndicator();
+    void BeginHologramLevelFlow();
+    void GameController_OnPrepareForHologramFlowCompleted();
+    void UIPanelLevelSelection_OnLevelSelected(int index);
+    void UIPanelLevelSelection_OnSameLevelSelected(int levelIndex);
+    void UIPanelLevelSelection_OnUnlockingSequenceDone();
+    void UIPanelLevelSelection_OnButtonBackClicked();
+    void HologramLevelController_OnPlayerHologramPlanetTapped(int levelIndex);
+    void GameController_OnReadyToLoadLevel();
+    void GameplayController_OnGameplayStarted();
+    void TogglePlanetSelection(bool enable);
+    void OnButtonRestartClicked();
+    void RestartCurrentLevel();
+    void UIExitLevelSequence_OnFadedInForLevelRestart();
+    void LevelController_OnLevelComplete(bool humanPlayerWon);
+    void PanelVictoryDefeat_OnPanelFullyShown(bool isVictory);
+    void PanelVictoryDefeat_OnTryAgainButtonPressed();
+    void PanelVictoryDefeat_OnNextBattleButtonPressed();
+    void PanelVictoryDefeat_OnReturnHomeButtonPressed();
+    void PanelVictoryDefeat_OnPanelHidden();
+    void ReplaceLevelWithCore();
+    void HidePanelsInstantly();
+    void UIExitLevelSequence_OnFadedIn();
+    void UIExitLevelSequence_OnFadedOut();
+    void GameController_OnSatelliteEnteredScene();
+
+    // Menus and pause
+    void SubscribeToMenus();
+    void ToggleSettingsButton(bool show);
+    void ToggleSettingsAndSatelliteButtons(bool show);
+    void ToggleQuickBattleButtons(bool show);
+    void ToggleQuickBattleControls(bool show);
+    void HideHologramAndInGamePanels();
+    void ShowHologramAndInGamePanels();
+    void InstantPauseIfNotToggledToStopTime();
+    void UnpauseIfNotToggledToStopTime();
+    void CorrectEndOfFrameGamePauseState();
+    Routine ApplyPauseButtonAtEndOfFrame();
+    void UIPanelInGame_OnButtonPauseClicked();
+    void LevelController_OnHumanPlayerExecutedMove();
+    void UIPanelSettings_OnPanelShowStarted();
+    void UIPanelSettings_OnButtonSettingsClicked();
+    void UIPanelSettings_OnButtonResumeClicked();
+    void UIPanelSettings_OnButtonLevelSelectClicked();
+    void UIPanelSettings_OnButtonReturnHomeClicked();
 
     static inline Ref<GameManager> instance;
 
     Ref<::SkyboxController> skyboxController;
-    Ref<::MovementLineManager> movementLineManager;
     Ref<FXAndSFXManager> fxAndSfxManager;
+    Ref<::MovementLineManager> movementLineManager;
+    Ref<::GameController> gameController;
 
     std::unique_ptr<::LevelController> levelController;
     std::unique_ptr<::GameCompletionTracker> gameCompletionTracker;
     std::unique_ptr<::GamePause> gamePause;
+    int levelIndexToLoad = 0;  // of the hologram that was last chosen; 0 for a quick battle
 };

@@ -10,10 +10,10 @@ constexpr float ResumeDuration = 1.6f;
 
 }  // namespace
 
-void GamePause::InstantPause() {
+void GamePause::Set(bool paused) {
     pauseTweener.Kill();
-    isPaused = true;
-    Time::SetScale(0);
+    isPaused = paused;
+    Time::SetScale(paused ? 0 : 1);
 }
 
 void GamePause::Dispose() {

@@ -7,7 +7,8 @@ class GamePause final : public Tracked {
 public:
     void Pause() { Toggle(true); }
     void Unpause() { Toggle(false); }
-    void InstantPause();
+    void InstantPause() { Set(true); }
+    void InstantUnpause() { Set(false); }
     // Leaves time running at full speed for the next scene.
     void Dispose();
 
@@ -16,6 +17,7 @@ public:
 
 private:
     void Toggle(bool paused);
+    void Set(bool paused);
 
     bool isPaused = false;
     Tween pauseTweener;

@@ -157,6 +157,10 @@ void LevelController::MoveSpaceshipGroup(SpaceshipGroup* spaceshipGroup, int toP
     spaceshipGroupController->MoveSpaceshipGroup(spaceshipGroup->Data(), toPlanetId);
 }
 
+void LevelController::DecideLevel(bool humanPlayerWon) {
+    if (isLevelPlaying) victoryEvaluator->ForceOutcome(humanPlayerWon);
+}
+
 void LevelController::VictoryEvaluator_OnVictory(bool humanPlayerWon) {
     isLevelPlaying = false;
     OnLevelGameplayFinished();

@@ -40,6 +40,8 @@ public:
     // Not for the level's own events: the battle that raises them is in the middle of a write.
     void UnloadLevel();
     void ReloadLevel();
+    // For the debug console: ends the battle that is being played, if there is one.
+    void DecideLevel(bool humanPlayerWon);
 
     void ExecuteLevel();
     void LateExecuteLevel();

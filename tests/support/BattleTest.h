@@ -13,6 +13,7 @@
 #include "battle/planets/PlanetDataExtensions.h"
 #include "battle/players/PlayerController.h"
 #include "engine/content/Content.h"
+#include "flow/GameManager.h"
 #include "levels/LevelController.h"
 #include "levels/data/Level.h"
 #include "support/GameTest.h"
@@ -37,7 +38,7 @@ playerBehaviours:
 )");
         Start("GameScene");
         Step(2);
-        Level().UnloadLevel();
+        GameManager::Instance()->SkipToBattle();
         Step();
     }
 
@@ -47,7 +48,10 @@ playerBehaviours:
         WriteContent(path, fmt::format("type: Level\nindex: 100\n{}", yaml));
         return Content::Load<VX::Level::Data::Level>(path)->GetData();
     }
-    void Load(std::string_view yaml) { Level().LoadLevel(ReadLevel(yaml).get()); }
+    void Load(std::string_view yaml) {
+        GameManager::Instance()->SkipToBattle();
+        Level().LoadLevel(ReadLevel(yaml).get());
+    }
     // Loads the level and runs until its planets are launched.
     void Play(std::string_view yaml) {
         Load(yaml);

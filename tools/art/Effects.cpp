@@ -19,6 +19,8 @@ float Ray(float along, float across, float width) {
 
 float Glow(vec2 p) { return (0.6f * Bell(length(p), 0.24f) + 0.4f * Bell(length(p), 0.55f)) * RoundFade(p); }
 
+float Vignette(vec2 p) { return Ramp(0.35f, 1.25f, length(p)); }
+
 float Spark(vec2 p) {
     const float rays = Ray(p.x, p.y, 0.06f) + Ray(p.y, p.x, 0.06f);
     return (1.3f * Bell(length(p), 0.2f) + 0.25f * Bell(length(p), 0.5f) + 0.5f * rays) * RoundFade(p);
@@ -103,6 +105,7 @@ void AddEffects(Catalogue& catalogue) {
     addShape("shock_ring", 256, 256, ShockRing);
     addShape("smoke", 128, 128, Smoke);
     addShape("flare", 256, 256, Flare);
+    addShape("vignette", 128, 128, Vignette);
     addShape("line_beam", 8, 64, Beam);
     addShape("line_dashed", 128, 64, Dash);
     addShape("line_chevron", 64, 64, Chevron);

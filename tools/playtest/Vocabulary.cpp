@@ -8,6 +8,7 @@ void AddDeviceWords(Vocabulary& words);
 void AddSoundWords(Vocabulary& words);
 void AddBattleWords(Vocabulary& words);
 void AddControlWords(Vocabulary& words);
+void AddFlowWords(Vocabulary& words);
 void AddMonkeyWords(Vocabulary& words);
 
 Vocabulary::Vocabulary() {
@@ -19,5 +20,6 @@ Vocabulary::Vocabulary() {
     AddSoundWords(*this);
     AddBattleWords(*this);
     AddControlWords(*this);
+    AddFlowWords(*this);
     AddMonkeyWords(*this);
 }

@@ -12,7 +12,7 @@ public:
     bool IsConditionMet() const { return isConditionMet; }
     bool HasHumanPlayerWon() const { return hasHumanPlayerWon; }
 
-protected:
+    // The first outcome holds.
     void TryRaiseOnConditionMet(bool humanPlayerWon) {
         if (isConditionMet) return;
 

@@ -13,6 +13,7 @@ public:
     Event<bool> OnVictory;  // true when the human won
 
     void Initialize(VictoryType victoryType);
+    void ForceOutcome(bool humanPlayerWon) { condition->TryRaiseOnConditionMet(humanPlayerWon); }
 
     bool IsVictoryConditionMet() const { return condition && condition->IsConditionMet(); }
     bool HasHumanPlayerWon() const { return condition && condition->HasHumanPlayerWon(); }

@@ -11,12 +11,12 @@
 #include "engine/content/Content.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
 #include "flow/GameManager.h"
 #include "flow/GamePause.h"
 #include "levels/LevelController.h"
 #include "levels/data/Level.h"
 #include "playtest/Playtest.h"
+#include "playtest/words/FlowWords.h"
 
 using Action = Vocabulary::Action;
 
@@ -34,22 +34,20 @@ PlanetController* Planets() { return LevelController::Current() ? Level().Planet
 
 // Commands
 
-void OpenGameScene(Playtest& playtest) {
-    if (!LevelController::Current()) Scenes::Load("GameScene");
-    playtest.RunUntil([] { return LevelController::Current() != nullptr; }, LoadTimeLimit);
-    playtest.Step();
-    GameManager::Instance()->GamePause()->Unpause();
+void OpenGameSceneForBattle(Playtest& playtest, GameMode mode) {
+    if (!GameManager::Instance() || GameConfig::SelectedGameMode() != mode) OpenGameScene(playtest, mode);
+    GameManager::Instance()->SkipToBattle();
 }
 
 Action ReadLoad(Arguments& arguments) {
     if (arguments.Choice<bool>({{"campaign", true}, {"level", false}})) {
         return [index = arguments.Integer("the level's number")](Playtest& playtest) {
-            OpenGameScene(playtest);
+            OpenGameSceneForBattle(playtest, GameMode::Campaign);
             Level().LoadLevel(index);
         };
     }
     return [path = arguments.Word("the level's path in the content")](Playtest& playtest) {
-        OpenGameScene(playtest);
+        OpenGameSceneForBattle(playtest, GameMode::Campaign);
         if (!Content::Exists(path)) throw Failure("there is no " + path);
         Level().LoadLevel(Content::Load<VX::Level::Data::Level>(path)->GetData().get());
     };

@@ -1,0 +1,212 @@
+// The GameManager's way through a scene: placing the world, the hologram, a level's start and end, and leaving it.
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "battle/players/PlayerController.h"
+#include "battle/players/PlayerHuman.h"
+#include "battle/reinforcements/ReinforcementHelper.h"
+#include "battle/reinforcements/ReinforcementManager.h"
+#include "engine/scene/SceneObject.h"
+#include "flow/GameController.h"
+#include "flow/GameManager.h"
+#include "flow/GamePause.h"
+#include "flow/loading/SceneLoader.h"
+#include "flow/loading/SceneNames.h"
+#include "foundation/data/GameCompletionTracker.h"
+#include "foundation/data/GameConfig.h"
+#include "foundation/data/RuntimeDataManager.h"
+#include "foundation/sound/GlobalMusicManager.h"
+#include "framework/adapters/LocalNotificationManager.h"
+#include "framework/adapters/VXAnalytics.h"
+#include "framework/review/StoreReviewRequester.h"
+#include "levels/LevelController.h"
+#include "levels/skybox/SkyboxController.h"
+
+namespace {
+
+constexpr float MusicResumeFade = 0.1f;  // seconds
+
+void ResumeMusic() { GlobalMusicManager::Instance()->ResumeMusic(MusicResumeFade); }
+
+}  // namespace
+
+void GameManager::SubscribeToStagePanels() {}
+
+void GameManager::SubscribeToGameController() {
+    gameController->OnStarterObjectIsPlaced.Add(this, &GameManager::GameController_OnStarterObjectIsPlaced);
+    gameController->OnSatelliteInitiallyFlewToARIndicator.Add(
+        this, &GameManager::GameController_OnSatelliteInitiallyFlewToARIndicator);
+    gameController->OnSatelliteEnteredScene.Add(this, &GameManager::GameController_OnSatelliteEnteredScene);
+    gameController->OnPrepareForHologramFlowCompleted.Add(
+        this, &GameManager::GameController_OnPrepareForHologramFlowCompleted);
+    gameController->OnReadyToLoadLevel.Add(this, &GameManager::GameController_OnReadyToLoadLevel);
+    gameController->OnGameplayStarted.Add(this, &GameManager::GameplayController_OnGameplayStarted);
+}
+
+// Placement. The hologram stage begins when the world is placed and the satellite has arrived, in either order.
+
+void GameManager::GameController_OnStarterObjectIsPlaced(SceneObject* surfaceTransform) {
+    Object()->SetParent(surfaceTransform);
+    Object()->SetLocalPose(Vec3(0), Quat());
+    if (gameController->IsSatelliteOrbiting()) {
+        BeginHologramLevelFlow();
+    } else {
+    }
+}
+
+void GameManager::GameController_OnSatelliteInitiallyFlewToARIndicator() {
+    if (gameController->IndicatorPlaced()) BeginHologramLevelFlow();
+}
+
+void GameManager::BeginHologramLevelFlow() { gameController->PrepareForHologramFlow(); }
+
+// The hologram stage
+
+void GameManager::GameController_OnPrepareForHologramFlowCompleted() {
+    // Until now a tap on the lone planet belonged to the AR tutorial.
+    ToggleSettingsButton(!IsAR());
+    HologramLevelController_OnPlayerHologramPlanetTapped(1);
+
+    if (IsQuickBattle()) {
+        ToggleQuickBattleButtons(true);
+        return;
+    }
+}
+
+void GameManager::UIPanelLevelSelection_OnLevelSelected(int index) {}
+
+void GameManager::UIPanelLevelSelection_OnSameLevelSelected(int levelIndex) {}
+
+void GameManager::UIPanelLevelSelection_OnUnlockingSequenceDone() {}
+
+// AR only: the flow handler goes back to looking for a surface.
+void GameManager::UIPanelLevelSelection_OnButtonBackClicked() {
+    skyboxController->ToggleSkybox(false);
+    ToggleSettingsButton(true);
+    if (IsQuickBattle()) ToggleQuickBattleButtons(false);
+}
+
+// Starting a level
+
+void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int levelIndex) {
+    if (IsQuickBattle()) {
+    }
+    ToggleQuickBattleButtons(false);
+    if (!IsAR()) ToggleSettingsButton(false);
+
+    levelIndexToLoad = levelIndex;
+    gameController->PlayGameStartingSequence();
+}
+
+void GameManager::GameController_OnReadyToLoadLevel() { levelController->LoadLevel(levelIndexToLoad); }
+
+void GameManager::GameplayController_OnGameplayStarted() {
+    ToggleSettingsButton(true);
+
+    // The tutorial allows orders when it has taught them.
+
+    levelController->ReinforcementManager()->AnimateIn();
+    TogglePlanetSelection(true);
+}
+
+void GameManager::TogglePlanetSelection(bool enable) {
+    if (PlayerHuman* human = levelController->PlayerController()->GetPlayerHuman())
+        human->PlanetSelector()->TogglePlanetSelection(enable);
+}
+
+void GameManager::SkipToBattle() {
+    levelController->UnloadLevel();
+    HidePanelsInstantly();
+    ToggleQuickBattleButtons(false);
+    // After the panels, since hiding the result calls the satellite back.
+    gameController->SkipSatelliteFlight();
+    gamePause->InstantUnpause();
+}
+
+// Restarting
+
+void GameManager::OnButtonRestartClicked() { RestartCurrentLevel(); }
+
+void GameManager::RestartCurrentLevel() {
+    gamePause->Unpause();
+    gameController->RestartGameFlow();
+    if (IsQuickBattle()) {
+    } else if (levelController->Data()->GetLevelData(levelController->LevelIndex())) {  // not so for a tool's own level
+    }
+    levelController->ReloadLevel();
+}
+
+void GameManager::UIExitLevelSequence_OnFadedInForLevelRestart() { RestartCurrentLevel(); }
+
+// The end of a level
+
+void GameManager::LevelController_OnLevelComplete(bool humanPlayerWon) {
+    const int levelIndex = levelController->LevelIndex();
+    gamePause->Pause();
+    if (humanPlayerWon) {
+        ReinforcementManager::ClearReinforcement();
+        RuntimeDataManager::SaveLevelCompleted(levelIndex);
+        gameCompletionTracker->SaveLevelCompletionDataForLevel(
+            levelIndex, !levelController->ReinforcementManager()->WasReinforcementsUsed());
+    }
+
+    ToggleSettingsButton(false);
+    TogglePlanetSelection(false);
+
+    const auto showResult = [this, humanPlayerWon] { GlobalMusicManager::Instance()->PauseMusic(0); };
+    showResult();
+}
+
+void GameManager::PanelVictoryDefeat_OnPanelFullyShown(bool isVictory) {}
+
+void GameManager::PanelVictoryDefeat_OnTryAgainButtonPressed() {
+    ResumeMusic();
+    if (IsQuickBattle()) return OnButtonRestartClicked();
+
+    gamePause->Unpause();
+    ReplaceLevelWithCore();
+}
+
+void GameManager::PanelVictoryDefeat_OnNextBattleButtonPressed() {
+    ResumeMusic();
+    gamePause->Unpause();
+    ReplaceLevelWithCore();
+}
+
+void GameManager::PanelVictoryDefeat_OnReturnHomeButtonPressed() {
+    ResumeMusic();
+    GoBackToTitleScreen();
+}
+
+// A level that is still loaded is being restarted in place, or left for the title screen.
+void GameManager::PanelVictoryDefeat_OnPanelHidden() {
+    if (!levelController->IsLevelLoaded() && !SceneLoader::IsLoading()) gameController->ShowSatelliteFromBehindCamera();
+}
+
+// Leaving a level
+
+void GameManager::GoBackToTitleScreen() {
+    RuntimeDataManager::SetTitleScreenSkipsToGameSelection(true);
+    SceneLoader::LoadScene(SceneNames::TitleScreen);
+}
+
+// Leaves the glow that the satellite comes back to.
+void GameManager::ReplaceLevelWithCore() { levelController->UnloadLevel(); }
+
+void GameManager::HidePanelsInstantly() { ToggleSettingsButton(false); }
+
+void GameManager::UIExitLevelSequence_OnFadedIn() {
+    ReplaceLevelWithCore();
+    HidePanelsInstantly();
+}
+
+void GameManager::UIExitLevelSequence_OnFadedOut() {
+    gamePause->Unpause();
+    gameController->ShowSatelliteFromBehindCamera();
+}
+
+// The satellite only ever comes back after a level was left.
+void GameManager::GameController_OnSatelliteEnteredScene() {
+    gameController->PrepareForHologramFlow();
+
+    // A quick battle's flow handler has shown the hologram; the wheel shows its own once it is at rest.
+}

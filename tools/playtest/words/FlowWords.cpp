@@ -1,0 +1,78 @@
+// The way into the game scene, and the debug console.
+
+#include "playtest/words/FlowWords.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Scenes.h"
+#include "flow/ApplicationHelper.h"
+#include "flow/GameController.h"
+#include "flow/GameManager.h"
+#include "flow/Satellite.h"
+#include "flow/debug/DebugConsole.h"
+#include "flow/loading/SceneLoader.h"
+#include "flow/loading/SceneNames.h"
+#include "framework/language/ZQBaseLanguageManager.h"
+#include "playtest/Playtest.h"
+
+using Action = Vocabulary::Action;
+
+namespace {
+
+constexpr float CurtainTimeLimit = 10;  // seconds
+
+Action ReadOpen(Arguments& arguments) {
+    const auto mode = arguments.Choice<GameMode>({{"campaign", GameMode::Campaign}, {"quick", GameMode::QuickBattle}});
+    return [mode](Playtest& playtest) { OpenGameScene(playtest, mode); };
+}
+
+// Without case, spaces or punctuation.
+std::string Simplified(std::string_view name) {
+    std::string letters;
+    for (const unsigned char letter : name) {
+        if (std::isalnum(letter)) letters += static_cast<char>(std::tolower(letter));
+    }
+    return letters;
+}
+
+Action ReadConsole(Arguments& arguments) {
+    return [name = arguments.Rest("an option of the debug console")](Playtest& playtest) {
+        const auto& options = DebugConsole::Options();
+        const auto option =
+            std::ranges::find(options, Simplified(name), [](const auto& each) { return Simplified(each.name); });
+        if (option == options.end()) throw Failure("the debug console has no option " + name);
+
+        option->run();
+        playtest.Step();
+    };
+}
+
+Json ReadFlow(Playtest&) {
+    const GameController* controller = GameManager::Instance() ? GameManager::Instance()->GameController() : nullptr;
+    return {{"loading", SceneLoader::IsLoading()},
+            {"placed", controller && controller->IndicatorPlaced()},
+            {"satelliteShowing", controller && controller->Satellite()->Object()->IsActiveSelf()},
+            {"satelliteOrbiting", controller && controller->IsSatelliteOrbiting()}};
+}
+
+}  // namespace
+
+void OpenGameScene(Playtest& playtest, GameMode mode) {
+    playtest.RunUntil([] { return !SceneLoader::IsLoading(); }, CurtainTimeLimit);
+    ZQ::Base::Language::ZQBaseLanguageManager::Instance()->LoadModuleLanguage(GameLanguageModule);
+    GameConfig::SetSelectedGameMode(mode);
+    ApplicationHelper::ConfigureForGameScene(false);
+    Scenes::Load(SceneNames::GameScene);
+    playtest.Step();
+    if (!GameManager::Instance()) throw Failure("the game scene did not start");
+}
+
+void AddFlowWords(Vocabulary& words) {
+    words.commands["open"] = {ReadOpen};
+    words.commands["console"] = {ReadConsole};
+    words.state["flow"] = {ReadFlow};
+}
