@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +31,15 @@ struct LocalNotification {
     std::string intentData;         // comes back when the notification opens the game
 };
 
+enum class NotificationPermission { Allowed, Denied };
+
 // Notifications that the device shows later. Channels and the schedule outlast the run.
 class NotificationService {
 public:
     virtual ~NotificationService() = default;
+
+    // Asks the player, on a device that needs their permission.
+    virtual void RequestPermission(std::function<void(NotificationPermission)> onAnswer) = 0;
 
     virtual bool HasChannel(std::string_view channelId) const = 0;
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
@@ -44,6 +50,7 @@ public:
     // Removes the scheduled notifications and those on display.
     virtual void CancelAll() = 0;
 
-    // The intent data of the notification that last opened or resumed the game.
+    // The intent data of the notification that last opened or resumed the game, until it is cleared.
     virtual std::optional<std::string> OpenedIntentData() const = 0;
+    virtual void ClearOpenedIntent() = 0;
 };

@@ -36,6 +36,10 @@ bool IsNotFloat(int /*depth*/, nlohmann::json::parse_event_t /*event*/, nlohmann
 
 DesktopNotifications::DesktopNotifications(DesktopContext& context) : context(context) { Load(); }
 
+void DesktopNotifications::RequestPermission(std::function<void(NotificationPermission)> onAnswer) {
+    context.Answer(std::move(onAnswer), NotificationPermission::Allowed);
+}
+
 bool DesktopNotifications::HasChannel(std::string_view channelId) const {
     return std::ranges::find(channelIds, channelId) != channelIds.end();
 }
@@ -66,6 +70,8 @@ void DesktopNotifications::CancelAll() {
 std::optional<std::string> DesktopNotifications::OpenedIntentData() const {
     return context.conditions.openedNotification;
 }
+
+void DesktopNotifications::ClearOpenedIntent() { context.conditions.openedNotification.reset(); }
 
 std::string DesktopNotifications::Path() const { return context.dataFolder + "/notifications.json"; }
 
