@@ -1,14 +1,21 @@
 #include "battle/reinforcements/ReinforcementHelper.h"
 
 #include "battle/reinforcements/ReinforcementManager.h"
+#include "framework/ads/AdsController.h"
 #include "levels/LevelController.h"
 
+using ZQ::Ads::AdsController;
+
 bool ReinforcementHelper::CanShowPanelWhenRestartingLevel() {
-    return CanShowPanelOnLevel(LevelController::Current()->LevelIndex());
+    return CanShowPanelOnLevel(LevelController::Current()->LevelIndex()) &&
+           AdsController::Instance()->IsAdReadyToBeShown();
 }
 
 bool ReinforcementHelper::CanShowPanelInGame() {
     const LevelController* level = LevelController::Current();
-    if (!level->IsLevelLoaded()) return true;
-    return !level->ReinforcementManager()->IsCoolingDown() && level->LevelIndex() != TutorialLevel;
+    if (level->IsLevelLoaded() &&
+        (level->ReinforcementManager()->IsCoolingDown() || level->LevelIndex() == TutorialLevel)) {
+        return false;
+    }
+    return AdsController::Instance()->IsAdReadyToBeShown();
 }

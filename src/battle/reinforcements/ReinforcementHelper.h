@@ -1,6 +1,6 @@
 #pragma once
 
-// Tells whether reinforcements may be offered.
+// Tells whether reinforcements may be offered, which takes an advertisement that is ready to be shown.
 class ReinforcementHelper {
 public:
     static constexpr int TutorialLevel = 1;
