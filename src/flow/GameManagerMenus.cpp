@@ -79,6 +79,11 @@ void GameManager::UIPanelSettings_OnButtonResumeClicked() {
     if (IsQuickBattle()) ToggleQuickBattleButtons(!levelController->IsLevelLoaded());
 }
 
-void GameManager::UIPanelSettings_OnButtonLevelSelectClicked() {}
+void GameManager::UIPanelSettings_OnButtonLevelSelectClicked() {
+    VXAnalytics::LogLevelQuit(levelController->LevelIndex());
+}
 
-void GameManager::UIPanelSettings_OnButtonReturnHomeClicked() { GoBackToTitleScreen(); }
+void GameManager::UIPanelSettings_OnButtonReturnHomeClicked() {
+    VXAnalytics::LogLevelQuit(levelController->LevelIndex());
+    GoBackToTitleScreen();
+}

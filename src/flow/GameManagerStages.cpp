@@ -74,7 +74,9 @@ void GameManager::GameController_OnPrepareForHologramFlowCompleted() {
 
 void GameManager::UIPanelLevelSelection_OnLevelSelected(int index) {}
 
-void GameManager::UIPanelLevelSelection_OnSameLevelSelected(int levelIndex) {}
+void GameManager::UIPanelLevelSelection_OnSameLevelSelected(int levelIndex) {
+    VXAnalytics::LogLevelSelectedMultipleTimesInHologramLevelEvent(levelIndex);
+}
 
 void GameManager::UIPanelLevelSelection_OnUnlockingSequenceDone() {}
 
@@ -88,6 +90,9 @@ void GameManager::UIPanelLevelSelection_OnButtonBackClicked() {
 // Starting a level
 
 void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int levelIndex) {
+    VXAnalytics::TryLogTutorialLevelTapHologram(levelIndex);
+    VXAnalytics::LogLevelStart(levelIndex);
+
     if (IsQuickBattle()) {
     }
     ToggleQuickBattleButtons(false);
@@ -124,7 +129,11 @@ void GameManager::SkipToBattle() {
 
 // Restarting
 
-void GameManager::OnButtonRestartClicked() { RestartCurrentLevel(); }
+void GameManager::OnButtonRestartClicked() {
+    VXAnalytics::LogLevelRestarted(levelController->LevelIndex());
+
+    RestartCurrentLevel();
+}
 
 void GameManager::RestartCurrentLevel() {
     gamePause->Unpause();
@@ -142,6 +151,7 @@ void GameManager::UIExitLevelSequence_OnFadedInForLevelRestart() { RestartCurren
 void GameManager::LevelController_OnLevelComplete(bool humanPlayerWon) {
     const int levelIndex = levelController->LevelIndex();
     gamePause->Pause();
+    VXAnalytics::LogLevelOverEvent(levelIndex, humanPlayerWon);  // it looks at the progress from before the win
     if (humanPlayerWon) {
         ReinforcementManager::ClearReinforcement();
         RuntimeDataManager::SaveLevelCompleted(levelIndex);
@@ -156,7 +166,10 @@ void GameManager::LevelController_OnLevelComplete(bool humanPlayerWon) {
     showResult();
 }
 
-void GameManager::PanelVictoryDefeat_OnPanelFullyShown(bool isVictory) {}
+void GameManager::PanelVictoryDefeat_OnPanelFullyShown(bool isVictory) {
+    if (isVictory || RuntimeDataManager::GetLastLevelCompleted() <= 0)
+        LocalNotificationManager::RequestPermissionAtPositiveMoment();
+}
 
 void GameManager::PanelVictoryDefeat_OnTryAgainButtonPressed() {
     ResumeMusic();
@@ -167,6 +180,7 @@ void GameManager::PanelVictoryDefeat_OnTryAgainButtonPressed() {
 }
 
 void GameManager::PanelVictoryDefeat_OnNextBattleButtonPressed() {
+    ZQ::StoreReviewRequester::StoreReviewRequester::TryRequestStoreReview();
     ResumeMusic();
     gamePause->Unpause();
     ReplaceLevelWithCore();

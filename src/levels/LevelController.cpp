@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "flow/GameManager.h"
 #include "foundation/effects/FXAndSFXManager.h"
+#include "framework/adapters/VXAnalytics.h"
 #include "levels/data/LevelCheck.h"
 #include "levels/data/LevelData.h"
 #include "levels/lines/MovementLineManager.h"
@@ -163,6 +164,9 @@ void LevelController::DecideLevel(bool humanPlayerWon) {
 
 void LevelController::VictoryEvaluator_OnVictory(bool humanPlayerWon) {
     isLevelPlaying = false;
+    const float minutes = (Time::UnscaledNow() - levelStartTime) / 60;  // pauses included
+    VXAnalytics::LogLevelPlayTimeEvent(minutes, LevelIndex(), humanPlayerWon);
+    VXAnalytics::TryLogTutorialLevelCompleted(LevelIndex(), humanPlayerWon);
     OnLevelGameplayFinished();
     CompleteLevel(humanPlayerWon);
 }

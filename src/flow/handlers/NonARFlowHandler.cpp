@@ -153,6 +153,7 @@ void NonARFlowHandler::LevelController_OnLevelLoadComplete() {
 }
 
 void NonARFlowHandler::LevelController_OnLevelGameplayFinished() {
+    VXAnalytics::LogViewPointChangedCountEvent(LevelController::Current()->LevelIndex(), cameraTransitionCount);
     cameraTransitionCount = 0;
     ReturnToOverview();
     cameraController->SetAutoRotate(true);
