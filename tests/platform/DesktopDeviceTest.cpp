@@ -12,7 +12,7 @@
 #include "engine/ui/UIInspector.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DesktopControls.h"
-#include "support/GameTest.h"
+#include "support/ScreenControls.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -20,7 +20,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class DesktopDeviceTest : public GameTest {
+class DesktopDeviceTest : public ScreenControlsTest {
 protected:
     DesktopDeviceTest() {
         game.conditions = {};
@@ -29,23 +29,6 @@ protected:
 
     DesktopDevice& Device() { return game.Device(); }
     std::string DataFile(std::string_view name) { return Device().DataFolder() + '/' + std::string(name); }
-
-    static std::vector<std::string> Controls() {
-        std::vector<std::string> names;
-        for (const UIInspector::Control& control : UIInspector::Controls()) names.push_back(control.name);
-        return names;
-    }
-
-    void Tap(std::string_view name) {
-        Step(2);
-        for (const UIInspector::Control& control : UIInspector::Controls()) {
-            if (control.name != name) continue;
-            Input::QueueTouchDown(0, control.point);
-            Input::QueueTouchUp(0, control.point);
-            return Step(4);
-        }
-        FAIL() << "no tap reaches " << name;
-    }
 
     void PressBack() {
         Step(2);
