@@ -154,7 +154,6 @@ TEST_F(AdsTest, SoundIsPausedForEachShowingAndOnlyAWatchedAdRewards) {
 
     show();
     RunFor(5.5f);
-    if (!Controls().empty()) Tap("AdClose");
     EXPECT_THAT(TakeHeard(), ElementsAre("showing", "reward", "closed", "loaded"));
     EXPECT_FALSE(Audio::IsPaused());
 
