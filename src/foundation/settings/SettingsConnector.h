@@ -7,7 +7,6 @@
 class DecorationPrefabSettingsContainer;
 class GlobalSettings;
 class HologramLevelSettings;
-class LevelCreatorConfigurationManager;
 class OAISettings;
 class PlanetPrefabSettingsContainer;
 class PlanetRingSettingsContainer;
@@ -18,6 +17,10 @@ class SkyboxSettingsContainer;
 class SpaceshipGroupMovementSettings;
 class SpaceshipPrefabSettingsContainer;
 class TutorialSettings;
+
+namespace VX::Level::Data::Creator::Configuration {
+class LevelCreatorConfigurationManager;
+}
 
 // The scene's access point to the settings assets, which hold all tunables and are never written. Each asset is
 // required by content, so none of the getters returns null.
@@ -54,7 +57,7 @@ public:
     const ::HologramLevelSettings* HologramLevelSettings() const { return hologramLevelSettings.get(); }
     const ::TutorialSettings* TutorialSettings() const { return tutorialSettings.get(); }
     // The exception: it also keeps the difficulty that the player has reached.
-    ::LevelCreatorConfigurationManager* LevelCreatorConfigurationManager() const {
+    VX::Level::Data::Creator::Configuration::LevelCreatorConfigurationManager* LevelCreatorConfigurationManager() const {
         return levelCreatorConfigurationManager.get();
     }
 
@@ -72,5 +75,5 @@ private:
     std::shared_ptr<::ReinforcementSettingsContainer> reinforcementSettingsContainer;
     std::shared_ptr<::HologramLevelSettings> hologramLevelSettings;
     std::shared_ptr<::TutorialSettings> tutorialSettings;
-    std::shared_ptr<::LevelCreatorConfigurationManager> levelCreatorConfigurationManager;
+    std::shared_ptr<VX::Level::Data::Creator::Configuration::LevelCreatorConfigurationManager> levelCreatorConfigurationManager;
 };
