@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/content/Content.h"
 #include "foundation/settings/SettingsConnector.h"
 #include "levels/data/LevelCheck.h"
 #include "levels/data/LevelData.h"
@@ -12,7 +13,6 @@
 #include "levels/generator/LevelDataCreatorHelper.h"
 #include "platform/StoredSettings.h"
 #include "support/GameTest.h"
-#include "engine/content/Content.h"
 
 namespace {
 
@@ -28,10 +28,14 @@ protected:
     static const LevelCreatorConfigurationManager& Manager() {
         return *SettingsConnector::Instance()->LevelCreatorConfigurationManager();
     }
-    void Store(const std::string& name, int value) { StoredSettings::SetInt("LevelCreatorConfigurationStateData_" + name, value); }
+    void Store(const std::string& name, int value) {
+        StoredSettings::SetInt("LevelCreatorConfigurationStateData_" + name, value);
+    }
 };
 
-bool Within(int value, const LevelRange<int>& range) { return value >= range.GuaranteedMin && value <= range.ReachableMax; }
+bool Within(int value, const LevelRange<int>& range) {
+    return value >= range.GuaranteedMin && value <= range.ReachableMax;
+}
 
 void ExpectCounts(const LevelData& level, const LevelCreatorConfiguration& configuration) {
     std::map<PlayerName, int> planets{{PlayerName::None, 0}};
@@ -45,7 +49,8 @@ void ExpectCounts(const LevelData& level, const LevelCreatorConfiguration& confi
     for (const auto& [owner, count] : planets) {
         const bool isPlayer = owner != PlayerName::None;
         EXPECT_TRUE(Within(count, isPlayer ? configuration.PlanetsPerPlayer : configuration.UnoccupiedPlanetsCount));
-        EXPECT_TRUE(!isPlayer || Within(ships[owner], owner == PlayerName::Player_1 ? configuration.PlayerUnits : configuration.EnemyUnits));
+        EXPECT_TRUE(!isPlayer || Within(ships[owner], owner == PlayerName::Player_1 ? configuration.PlayerUnits
+                                                                                    : configuration.EnemyUnits));
     }
     EXPECT_GT(LevelDataExtensions::GetReinforcementNonPermanentNumberOfUnits(&level), 0);
 }

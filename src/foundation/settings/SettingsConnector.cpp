@@ -11,6 +11,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/settings/GlobalSettings.h"
+#include "levels/generator/LevelCreatorConfigurationManager.h"
 #include "levels/skybox/SkyboxSettingsContainer.h"
 
 SettingsConnector* SettingsConnector::Instance() {
@@ -32,5 +33,6 @@ void SettingsConnector::Declare(Fields& fields) {
     fields.Add("planetScaleSettings", planetScaleSettings);
 
     // Levels and game flow
+    fields.Add("_levelCreatorConfigurationManager", levelCreatorConfigurationManager);
     fields.Add("skyboxSettingsContainer", skyboxSettingsContainer);
 }

@@ -57,7 +57,8 @@ public:
     const ::HologramLevelSettings* HologramLevelSettings() const { return hologramLevelSettings.get(); }
     const ::TutorialSettings* TutorialSettings() const { return tutorialSettings.get(); }
     // The exception: it also keeps the difficulty that the player has reached.
-    VX::Level::Data::Creator::Configuration::LevelCreatorConfigurationManager* LevelCreatorConfigurationManager() const {
+    VX::Level::Data::Creator::Configuration::LevelCreatorConfigurationManager* LevelCreatorConfigurationManager()
+        const {
         return levelCreatorConfigurationManager.get();
     }
 
@@ -75,5 +76,6 @@ private:
     std::shared_ptr<::ReinforcementSettingsContainer> reinforcementSettingsContainer;
     std::shared_ptr<::HologramLevelSettings> hologramLevelSettings;
     std::shared_ptr<::TutorialSettings> tutorialSettings;
-    std::shared_ptr<VX::Level::Data::Creator::Configuration::LevelCreatorConfigurationManager> levelCreatorConfigurationManager;
+    std::shared_ptr<VX::Level::Data::Creator::Configuration::LevelCreatorConfigurationManager>
+        levelCreatorConfigurationManager;
 };

@@ -43,11 +43,14 @@ private:
     std::optional<Vec3> TryGetNeighbouringAsteroidPosition(float scale) const {
         const DecorationData& previous = draft.decorations.back();
         const float radius = scale + MinDistanceBetweenAsteroids + previous.Scale();
-        return TryGetPosition([&] { return previous.Position() + Helper::GetRandomPositionInsideEllipsoid(radius, ClusterFlatteningFactor); });
+        return TryGetPosition([&] {
+            return previous.Position() + Helper::GetRandomPositionInsideEllipsoid(radius, ClusterFlatteningFactor);
+        });
     }
 
     std::optional<Vec3> TryGetRandomAsteroidPosition() const {
-        return TryGetPosition([&] { return Helper::GetRandomPositionInsideLevelEllipsoid(draft.LevelRadius() + MinDistanceToPlanets); });
+        return TryGetPosition(
+            [&] { return Helper::GetRandomPositionInsideLevelEllipsoid(draft.LevelRadius() + MinDistanceToPlanets); });
     }
 
     std::optional<Vec3> TryGetPosition(const std::function<Vec3()>& draw) const {
@@ -70,7 +73,9 @@ void LevelAsteroidDataCreator::CreateAsteroidsData(LevelDraft& draft) {
 
     const int perPlanet = Math::RoundToInt(Helper::BiasedRange(MinAsteroidCount, MaxAsteroidCount));
     const bool areAsteroidsClustered = Random::Value() < ProbabilityOfAsteroidCluster;
-    const int clusterSize = areAsteroidsClustered ? Math::RoundToInt(Helper::BiasedRange(MinAsteroidClusterSize, MaxAsteroidClusterSize)) : 0;
+    const int clusterSize = areAsteroidsClustered
+                                ? Math::RoundToInt(Helper::BiasedRange(MinAsteroidClusterSize, MaxAsteroidClusterSize))
+                                : 0;
 
     AsteroidField field(draft);
     for (int i = 0; i < perPlanet * std::ssize(draft.planets); ++i) field.TryCreateAsteroidData(clusterSize);

@@ -42,7 +42,8 @@ void LevelCreatorConfiguration::Declare(Fields& fields) {
     AddRange(fields, "UnoccupiedPlanetsCount", UnoccupiedPlanetsCount, 0, UnoccupiedPlanetsLimit);
     AddRange(fields, "DistanceBetweenPlanets", DistanceBetweenPlanets, MinDistanceBetweenPlanets,
              MaxDistanceBetweenPlanets);
-    fields.Check("UnoccupiedPlanetsCount", [this] { return KeepsPlanetsLimit(); }, "allows more than nine planets in all");
+    fields.Check(
+        "UnoccupiedPlanetsCount", [this] { return KeepsPlanetsLimit(); }, "allows more than nine planets in all");
 }
 
 void LevelCreatorConfiguration::ResetToDefault() {

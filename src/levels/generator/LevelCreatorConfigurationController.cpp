@@ -8,7 +8,9 @@
 namespace VX::Level::Data::Creator::Configuration {
 namespace {
 
-const LevelCreatorConfigurationManager* Manager() { return SettingsConnector::Instance()->LevelCreatorConfigurationManager(); }
+const LevelCreatorConfigurationManager* Manager() {
+    return SettingsConnector::Instance()->LevelCreatorConfigurationManager();
+}
 
 LevelCreatorConfigurationStateData State() { return LevelCreatorConfigurationStateData(Manager()); }
 

@@ -41,7 +41,8 @@ std::vector<PlayerShare> GetShares(const LevelCreatorConfiguration& configuratio
 
 // Never the same sky twice in a row.
 SkyboxType GetRandomSkyboxType() {
-    return EnumHelper::GetRandomValue<SkyboxType>({SkyboxType::None, latest->levelData ? latest->levelData->SkyboxType() : SkyboxType::None});
+    return EnumHelper::GetRandomValue<SkyboxType>(
+        {SkyboxType::None, latest->levelData ? latest->levelData->SkyboxType() : SkyboxType::None});
 }
 
 LevelCameraData CreateCameraData(const LevelData* level) {
@@ -59,7 +60,8 @@ LevelCameraData CreateCameraData(const LevelData* level) {
 }  // namespace
 
 void LevelDataCreator::CreateLevelData() {
-    const LevelCreatorConfiguration& configuration = *Configuration::LevelCreatorConfigurationController::GetCurrentConfiguration();
+    const LevelCreatorConfiguration& configuration =
+        *Configuration::LevelCreatorConfigurationController::GetCurrentConfiguration();
     const std::vector<PlayerShare> shares = GetShares(configuration);
 
     LevelDraft draft{.distanceBetweenPlanets = configuration.DistanceBetweenPlanets.GetRandom()};

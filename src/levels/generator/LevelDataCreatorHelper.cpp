@@ -25,7 +25,8 @@ float Landmarks::DistanceFrom(Vec3 position) const {
 }
 
 Quat LevelDataCreatorHelper::GetRandomUprightRotation(float maxTilt) {
-    return Math::Euler(Vec3{Random::Range(-maxTilt, maxTilt), Random::Range(0.0f, 360.0f), Random::Range(-maxTilt, maxTilt)});
+    return Math::Euler(
+        Vec3{Random::Range(-maxTilt, maxTilt), Random::Range(0.0f, 360.0f), Random::Range(-maxTilt, maxTilt)});
 }
 
 Vec3 LevelDataCreatorHelper::GetRandomPositionInsideEllipsoid(float radius, float flattenVerticalAxis) {
@@ -48,7 +49,8 @@ float LevelDataCreatorHelper::GetRandomVerticalPositionInsideLevelEllipsoid(floa
     return FlattenToLevel(Axis::Up * Random::Range(-1.0f, 1.0f) * radius).y;
 }
 
-Vec3 LevelDataCreatorHelper::GetRandomPositionAwayFrom(const Landmarks& landmarks, float minDistance, float levelRadius) {
+Vec3 LevelDataCreatorHelper::GetRandomPositionAwayFrom(const Landmarks& landmarks, float minDistance,
+                                                       float levelRadius) {
     constexpr int MaxDraws = 5000;
 
     Vec3 clearest;

@@ -27,13 +27,17 @@ void CreatePlanetData(LevelDraft& draft, PlayerName playerName, int initialSpace
     planet.SetId(id);
     planet.SetIsStartingPlanet(isStartingPlanet);
     planet.SetType(EnumHelper::GetRandomValue(PlanetType::None));
-    if (Helper::Chance(ProbabilityOfPlanetWithRing)) planet.SetRingType(EnumHelper::GetRandomValue(PlanetRingType::None));
+    if (Helper::Chance(ProbabilityOfPlanetWithRing))
+        planet.SetRingType(EnumHelper::GetRandomValue(PlanetRingType::None));
     planet.SetOwnerName(playerName);
     planet.SetOwnership(playerName == PlayerName::None ? 0 : PlanetData::FullOwnership);
     planet.SetPopulation(GetRandomPopulation(initialSpaceshipsCount));
     planet.SetInitialSpaceshipsCount(initialSpaceshipsCount);
 
-    const Vec3 position = isStartingPlanet ? Vec3(0) : Helper::GetRandomPositionAwayFrom(draft.planetPositions, draft.distanceBetweenPlanets, draft.LevelRadius());
+    const Vec3 position = isStartingPlanet
+                              ? Vec3(0)
+                              : Helper::GetRandomPositionAwayFrom(draft.planetPositions, draft.distanceBetweenPlanets,
+                                                                  draft.LevelRadius());
     planet.SetPosition(position);
     planet.SetRotation(Helper::GetRandomUprightRotation(PlanetRotationDelta));
     draft.planetPositions.Add(position);
@@ -52,7 +56,8 @@ void CalculatePlanetLines(LevelDraft& draft) {
 void LevelPlanetDataCreator::CreatePlanetsData(LevelDraft& draft, const std::vector<PlayerShare>& shares) {
     for (const auto& [playerName, units, planets] : shares) {
         // The first planets take the remainder, one ship each.
-        for (int i = 0; i < planets; ++i) CreatePlanetData(draft, playerName, units / planets + (i < units % planets ? 1 : 0));
+        for (int i = 0; i < planets; ++i)
+            CreatePlanetData(draft, playerName, units / planets + (i < units % planets ? 1 : 0));
     }
     CalculatePlanetLines(draft);
 }

@@ -18,11 +18,13 @@ void LevelSpawnPointsDataCreator::CreateSpawnPointsData(LevelDraft& draft, int h
 
     Landmarks taken = draft.planetPositions;
     for (int id = 0; id < count; ++id) {
-        const Vec3 position = LevelDataCreatorHelper::GetRandomPositionAwayFrom(taken, draft.distanceBetweenPlanets, draft.LevelRadius());
+        const Vec3 position =
+            LevelDataCreatorHelper::GetRandomPositionAwayFrom(taken, draft.distanceBetweenPlanets, draft.LevelRadius());
         taken.Add(position);
         draft.flightLines.Add(position, target->Position());
 
-        IReinforcementSpawnPointDataSetter point = draft.spawnPoints.emplace_back(std::make_shared<ReinforcementSpawnPointData>())->Setter();
+        IReinforcementSpawnPointDataSetter point =
+            draft.spawnPoints.emplace_back(std::make_shared<ReinforcementSpawnPointData>())->Setter();
         point.SetId(id);
         point.SetTargetPlanetId(target->Id());
         point.SetOwnerName(LevelDraft::Human);

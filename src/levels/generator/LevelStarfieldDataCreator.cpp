@@ -11,8 +11,11 @@ enum class StarfieldCategory { Circular, MassiveElliptical, SmallElliptical };
 ENUM_NAMES(StarfieldCategory, Circular, MassiveElliptical, SmallElliptical)
 
 constexpr DecorationType CircularTypes[] = {Decoration_Starfield_01, Decoration_Starfield_03};
-constexpr DecorationType MassiveEllipticalTypes[] = {Decoration_Starfield_05, Decoration_Starfield_06, Decoration_Starfield_07};
-constexpr DecorationType SmallEllipticalTypes[] = {Decoration_Starfield_02, Decoration_Starfield_04, Decoration_Starfield_08, Decoration_Starfield_09, Decoration_Starfield_10};
+constexpr DecorationType MassiveEllipticalTypes[] = {Decoration_Starfield_05, Decoration_Starfield_06,
+                                                     Decoration_Starfield_07};
+constexpr DecorationType SmallEllipticalTypes[] = {Decoration_Starfield_02, Decoration_Starfield_04,
+                                                   Decoration_Starfield_08, Decoration_Starfield_09,
+                                                   Decoration_Starfield_10};
 constexpr float ProbabilityOfStarfields = 0.7f;
 constexpr float CircularMinScale = 1;
 constexpr float CircularMaxScale = 2;
@@ -38,7 +41,8 @@ void CreateSmallEllipticalStarfieldData(LevelDraft& draft) {
     for (int left = Math::RoundToInt(Helper::BiasedRange(MinStarfieldsCount, halfThePlanets)); left > 0; --left) {
         const DecorationType type = Helper::Pick(SmallEllipticalTypes);
         const Quat rotation = Random::Rotation();
-        const Vec3 position = Helper::GetRandomPositionAwayFrom(draft.planetPositions, MinDistanceToPlanets, draft.LevelRadius());
+        const Vec3 position =
+            Helper::GetRandomPositionAwayFrom(draft.planetPositions, MinDistanceToPlanets, draft.LevelRadius());
         draft.AddDecoration(draft.NextDecorationId(), type, position, rotation);
     }
 }
