@@ -8,6 +8,7 @@
 #include "foundation/data/RuntimeDataManager.h"
 #include "framework/analytics/ZQAnalytics.h"
 #include "levels/LevelController.h"
+#include "levels/generator/LevelCreatorConfigurationController.h"
 
 using ZQ::Analytics::Parameter;
 using ZQ::Analytics::Parameters;
@@ -32,7 +33,8 @@ Parameters LevelParameters(int levelIndex) { return {Index(levelIndex), Selected
 Parameters GetDictForSeconds(float seconds) { return {{Events::SecondsParam, static_cast<int>(std::ceil(seconds))}}; }
 
 // `details` go between what every cut-scene event begins and ends with.
-Parameters CutsceneParameters(int levelIndex, bool firstTimePlay, bool areSubtitlesEnabled, const Parameters& details = {}) {
+Parameters CutsceneParameters(int levelIndex, bool firstTimePlay, bool areSubtitlesEnabled,
+                              const Parameters& details = {}) {
     Parameters parameters{SelectedXRMode(), Index(levelIndex), {Events::ParamFirstTimePlay, firstTimePlay}};
     parameters.insert(parameters.end(), details.begin(), details.end());
     parameters.push_back({Events::ParamSubtitlesEnabled, areSubtitlesEnabled});
@@ -60,6 +62,9 @@ int GetCampaignLevelIndex() { return LevelController::Current()->LevelIndex(); }
 int ReinforcementIndex() {
     switch (GameConfig::SelectedGameMode()) {
         case GameMode::Campaign: return GetCampaignLevelIndex();
+        case GameMode::QuickBattle:
+            return VX::Level::Data::Creator::Configuration::LevelCreatorConfigurationController::
+                LastConfigurationIndex();
         default: return 0;
     }
 }
@@ -84,7 +89,8 @@ void VXAnalytics::LogLevelOverEvent(int levelIndex, bool playerWon) {
 
 void VXAnalytics::LogLevelPlayTimeEvent(float playTimeMinutes, int levelIndex, bool victory) {
     if (levelIndex == 1) return;  // the tutorial sets its pace
-    Send(Events::LevelPlayTime, {Index(levelIndex), {Events::ParamLevelDuration, DurationBucket(playTimeMinutes)},
+    Send(Events::LevelPlayTime, {Index(levelIndex),
+                                 {Events::ParamLevelDuration, DurationBucket(playTimeMinutes)},
                                  {Events::ParamLevelVictoryDefeat, victory}});
 }
 
@@ -112,7 +118,8 @@ void VXAnalytics::LogSkyboxTransparancyChanged() {
 void VXAnalytics::LogQuickBattleDifficultyLevelChangedEvent(int difficultyLevel, bool isChangedManually,
                                                             bool isAdaptiveDifficultyEnabled) {
     Send(Events::QuickBattleDifficultyLevelChanged,
-         {Index(difficultyLevel), {Events::ParamIsChangedManually, isChangedManually},
+         {Index(difficultyLevel),
+          {Events::ParamIsChangedManually, isChangedManually},
           {Events::ParamIsAdaptiveDifficultyEnabled, isAdaptiveDifficultyEnabled}});
 }
 
@@ -141,8 +148,10 @@ void VXAnalytics::LogReinforcementsButtonClickedEvent() {
 }
 
 void VXAnalytics::LogReinforcementsChoiceEvent(std::string_view accessPoint, bool isAdSelected) {
-    Send(Events::ReinforcementsChoice, {{Events::ParamAccessPoint, std::string(accessPoint)}, SelectedGameMode(),
-                                        Index(ReinforcementIndex()), {Events::ParamIsAdSelected, isAdSelected}});
+    Send(Events::ReinforcementsChoice, {{Events::ParamAccessPoint, std::string(accessPoint)},
+                                        SelectedGameMode(),
+                                        Index(ReinforcementIndex()),
+                                        {Events::ParamIsAdSelected, isAdSelected}});
 }
 
 void VXAnalytics::LogReinforcementsReceivedWithAdEvent() { Send(Events::ReinforcementsReceivedWithAd); }
@@ -165,7 +174,9 @@ void VXAnalytics::TryLogTutorialLevelCompleted(int levelIndex, bool humanPlayerW
     if (levelIndex == 2) LogTutorialLevel2VictoryEvent();
 }
 
-void VXAnalytics::LogARTutorialCompleted(float duration) { Send(Events::ARTutorialCompleted, GetDictForSeconds(duration)); }
+void VXAnalytics::LogARTutorialCompleted(float duration) {
+    Send(Events::ARTutorialCompleted, GetDictForSeconds(duration));
+}
 
 void VXAnalytics::LogNonARTutorialCompleted(float duration) {
     Send(Events::NonARTutorialCompleted, GetDictForSeconds(duration));
@@ -211,13 +222,15 @@ void VXAnalytics::TryLogCutscenePlayCompletedEvent(int levelIndex, bool firstTim
 
 void VXAnalytics::LogCutscenePlaySkippedEvent(int levelIndex, bool firstTimePlay, int playTime,
                                               int playTimePercentPlayed, bool areSubtitlesEnabled) {
-    const Parameters details{{Events::ParamPlayTime, playTime}, {Events::ParamPlayTimePercentPlayed, playTimePercentPlayed}};
+    const Parameters details{{Events::ParamPlayTime, playTime},
+                             {Events::ParamPlayTimePercentPlayed, playTimePercentPlayed}};
     Send(Events::CutscenePlaySkipped, CutsceneParameters(levelIndex, firstTimePlay, areSubtitlesEnabled, details));
 }
 
 void VXAnalytics::LogCutscenePlayErrorEvent(int levelIndex, bool firstTimePlay, int playTime, int playTimePercentPlayed,
                                             std::string_view errorMsg, bool areSubtitlesEnabled) {
-    const Parameters details{{Events::ParamPlayTime, playTime}, {Events::ParamPlayTimePercentPlayed, playTimePercentPlayed},
+    const Parameters details{{Events::ParamPlayTime, playTime},
+                             {Events::ParamPlayTimePercentPlayed, playTimePercentPlayed},
                              {Events::ErrorMsg, std::string(errorMsg)}};
     Send(Events::CutscenePlayError, CutsceneParameters(levelIndex, firstTimePlay, areSubtitlesEnabled, details));
 }
