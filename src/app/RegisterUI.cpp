@@ -14,6 +14,18 @@
 #include "ui/framework/UIPanelManager.h"
 #include "ui/framework/UIPanelSoundPlayer.h"
 #include "ui/panels/UIPanelSomethingWentWrongDialog.h"
+#include "ui/hints/TutorialUIGesture.h"
+#include "ui/panels/UIPanelInGame.h"
+#include "ui/panels/UIPanelInGameAdvertisement.h"
+#include "ui/panels/UIPanelReinforcement.h"
+#include "ui/panels/UIPanelReinforcementDialog.h"
+#include "ui/panels/UIPanelReloadLevel.h"
+#include "ui/panels/UIPanelSatelliteBackButton.h"
+#include "ui/panels/UIPanelSettings.h"
+#include "ui/panels/UIPanelVictoryDefeat.h"
+#include "ui/widgets/TitleScreenUILanguageController.h"
+#include "ui/widgets/UIPulseController.h"
+#include "ui/widgets/UIWidgets.h"
 
 void RegisterUI(StartupHooks&) {
     Types::Add<UIPanel, UIPanelManager, UIPanelSoundPlayer, UIExitLevelSequence>();
@@ -25,4 +37,9 @@ void RegisterUI(StartupHooks&) {
     Types::Add<UIPanelButtonEffectToggleColor, UIPanelButtonEffectRotateAndChangeColor,
                UIPanelButtonEffectContinuosRotateAndChangeColor>();
     Types::Add<UIPanelSomethingWentWrongDialog, UIPanelPermission, UIPanelARNotSuppoertedDialog>();
+Types::Add<UIPanelInGame, UIPanelInGameChangeViewButton, UIPanelMainPopulationDisplay, UIPanelMainPlanetDisplay, UIPanelSettings, UIPanelVictoryDefeat, UIPanelSatelliteBackButton>();
+Types::Add<UIPanelReinforcement, UIReinforcementButton, UIReinforcementNotification, UIReinforcementProgressBar, UIPanelReinforcementDialog, UIPanelInGameAdvertisement, UIPanelAdvertisementIndicator>();
+Types::Add<UIPanelReloadLevel>();
+Types::Add<UIPulseController, UIHueShifterFX, UITextTypeWriter, RoundedBoxUIProperties, TitleScreenUILanguageController>();
+Types::Add<TutorialOnScreenText, TutorialUIGestureDrag, TutorialUIHoldGesture, TutorialUITapGesture, TutorialWorldSpaceObject, TutorialWorldSpacePopup>();
 }

@@ -13,6 +13,7 @@
 #include "levels/LevelController.h"
 #include "levels/lines/MovementLineManager.h"
 #include "levels/skybox/SkyboxController.h"
+#include "ui/framework/UIExitLevelSequence.h"
 
 GameManager::GameManager() : gameCompletionTracker(std::make_unique<::GameCompletionTracker>()) {}
 GameManager::~GameManager() = default;
@@ -23,6 +24,8 @@ bool GameManager::IsQuickBattle() { return GameConfigExtensions::IsQuickBattle(G
 void GameManager::Declare(Fields& fields) {
     fields.Add("skyboxController", skyboxController);
     fields.Add("fxAndSfxManager", fxAndSfxManager);
+    fields.Add("uiPanelManager", uiPanelManager);
+    fields.Add("uiExitLevelSequence", uiExitLevelSequence);
     fields.Add("movementLineManager", movementLineManager);
     fields.Add("gameController", gameController);
 }
@@ -41,8 +44,10 @@ void GameManager::Start() {
     fxAndSfxManager->Initialize();
 
     // The panels hide as they are initialised, which no handler is to see.
+    uiPanelManager->Initialize();
     SubscribeToMenus();
     SubscribeToStagePanels();
+    SubscribeToRewards();
 
     movementLineManager->Initialize();
     gamePause = std::make_unique<::GamePause>();
@@ -53,6 +58,7 @@ void GameManager::Start() {
 
 // All of this also runs while the game is paused; a pause only stops the time that the controllers read.
 void GameManager::Update() {
+    uiPanelManager->Execute();
     levelController->ExecuteLevel();
     gameController->Execute();
 }
@@ -70,5 +76,6 @@ void GameManager::OnDestroyed() {
     fxAndSfxManager->Dispose();
     gamePause->Dispose();
     movementLineManager->Dispose();
+    uiPanelManager->Dispose();
     instance = nullptr;
 }

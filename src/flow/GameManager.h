@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "ui/framework/UIPanelManager.h"
 
 class FXAndSFXManager;
 class GameCompletionTracker;
@@ -11,6 +12,10 @@ class GamePause;
 class LevelController;
 class MovementLineManager;
 class SkyboxController;
+class UIExitLevelSequence;
+namespace VX::Level::Data {
+class LevelData;
+}
 
 // Runs the game scene: it owns the scene's controllers, drives them in a fixed order every frame, and is where all
 // other code finds them. Its object is the world root.
@@ -37,6 +42,11 @@ public:
     FXAndSFXManager* FxAndSfxManager() const { return fxAndSfxManager; }
     ::GameCompletionTracker* GameCompletionTracker() const { return gameCompletionTracker.get(); }
     ::GamePause* GamePause() const { return gamePause.get(); }
+    ::UIPanelManager* UIPanelManager() const { return uiPanelManager; }
+    template <class Panel>
+    Panel* GetPanel() const {
+        return uiPanelManager->GetPanel<Panel>();
+    }
 
     // For tools and tests: leaves whatever stage the scene is in and empties it, so that a level can be loaded
     // directly.
@@ -51,6 +61,15 @@ private:
     void LateUpdate() override;
     void OnDestroyed() override;
     void SceneLoader_OnLoadingAnimationInComplete();
+
+    template <class Panel>
+    void Show() {
+        GetPanel<Panel>()->ShowPanel(false);
+    }
+    template <class Panel>
+    void Hide() {
+        GetPanel<Panel>()->HidePanel(false);
+    }
 
     // Stages
     void SubscribeToStagePanels();
@@ -90,6 +109,7 @@ private:
     void ToggleQuickBattleControls(bool show);
     void HideHologramAndInGamePanels();
     void ShowHologramAndInGamePanels();
+    bool IsStopTimeToggled() const;
     void InstantPauseIfNotToggledToStopTime();
     void UnpauseIfNotToggledToStopTime();
     void CorrectEndOfFrameGamePauseState();
@@ -102,10 +122,31 @@ private:
     void UIPanelSettings_OnButtonLevelSelectClicked();
     void UIPanelSettings_OnButtonReturnHomeClicked();
 
+    // Rewards
+    void SubscribeToRewards();
+    void OfferRewardOf(const VX::Level::Data::LevelData* level);
+    void PanelReinforcement_OnReinforcementButtonClicked();
+    void PanelReinforcementDialog_OnWatchAdButtonClicked();
+    void PanelReinforcementDialog_OnCloseOrHideButtonClicked();
+    void PanelReinforcementDialog_OnPanelHidden();
+    void ReinforcementManager_OnReadyForNextReinforcement();
+    void ReinforcementManager_OnAllReinforcementReceived();
+    Routine HideReceivedNoticeLater();
+    void PanelInGameAdvertisement_OnYesButtonClicked();
+    void PanelInGameAdvertisement_OnNoButtonClicked();
+    bool TryRestartLevelIfGameAdvertisementPanelIsShowing();
+    void AdsController_AdLoaded();
+    void AdsController_AdRewardReceived();
+    void AdsController_OnAdClosed();
+    void AdsController_OnAdFailedToShow();
+    void SomethingWentWrongDialog_OnPanelHidden();
+
     static inline Ref<GameManager> instance;
 
     Ref<::SkyboxController> skyboxController;
     Ref<FXAndSFXManager> fxAndSfxManager;
+    Ref<::UIPanelManager> uiPanelManager;
+    Ref<UIExitLevelSequence> uiExitLevelSequence;
     Ref<::MovementLineManager> movementLineManager;
     Ref<::GameController> gameController;
 

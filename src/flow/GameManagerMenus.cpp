@@ -6,21 +6,40 @@
 #include "flow/GamePause.h"
 #include "framework/adapters/VXAnalytics.h"
 #include "levels/LevelController.h"
+#include "ui/framework/UIExitLevelSequence.h"
+#include "ui/framework/UIPanelManager.h"
+#include "ui/panels/UIPanelInGame.h"
+#include "ui/panels/UIPanelReinforcement.h"
+#include "ui/panels/UIPanelSatelliteBackButton.h"
+#include "ui/panels/UIPanelSettings.h"
 
-void GameManager::SubscribeToMenus() {}
+void GameManager::SubscribeToMenus() {
+    GetPanel<UIPanelInGame>()->OnButtonPauseClicked.Add(this, &GameManager::UIPanelInGame_OnButtonPauseClicked);
+
+    auto* settings = GetPanel<UIPanelSettings>();
+    settings->OnPanelShowStarted.Add(this, &GameManager::UIPanelSettings_OnPanelShowStarted);
+    settings->OnButtonSettingsClicked.Add(this, &GameManager::UIPanelSettings_OnButtonSettingsClicked);
+    settings->OnButtonResumeClicked.Add(this, &GameManager::UIPanelSettings_OnButtonResumeClicked);
+    settings->OnButtonRestartClicked.Add(this, &GameManager::OnButtonRestartClicked);
+    settings->OnButtonLevelSelectClicked.Add(this, &GameManager::UIPanelSettings_OnButtonLevelSelectClicked);
+    settings->OnButtonReturnHomeClicked.Add(this, &GameManager::UIPanelSettings_OnButtonReturnHomeClicked);
+}
 
 // The buttons and panels around the play area
 
-void GameManager::ToggleSettingsButton(bool) {}
+void GameManager::ToggleSettingsButton(bool show) { GetPanel<UIPanelSettings>()->ToggleSettingsButton(show); }
 
 void GameManager::ToggleSettingsAndSatelliteButtons(bool show) {
     if (!IsAR()) return ToggleSettingsButton(show);
+
+    show ? Show<UIPanelSatelliteBackButton>() : Hide<UIPanelSatelliteBackButton>();
 }
 
 void GameManager::ToggleQuickBattleButtons(bool) {}
 
 // All that surrounds a quick battle's hologram.
 void GameManager::ToggleQuickBattleControls(bool show) {
+    show ? Show<UIPanelReinforcement>() : Hide<UIPanelReinforcement>();
     ToggleQuickBattleButtons(show);
     ToggleSettingsAndSatelliteButtons(show);
 }
@@ -28,24 +47,38 @@ void GameManager::ToggleQuickBattleControls(bool show) {
 void GameManager::HideHologramAndInGamePanels() {
     ToggleSettingsButton(false);
     ToggleQuickBattleButtons(false);
+    Hide<UIPanelReinforcement>();
+    Hide<UIPanelInGame>();
+    Hide<UIPanelSatelliteBackButton>();
 }
 
 void GameManager::ShowHologramAndInGamePanels() {
     const bool isHologramStage = false;
     if (isHologramStage && IsQuickBattle()) return ToggleQuickBattleControls(true);
 
+    Show<UIPanelReinforcement>();
+    if (!isHologramStage) Show<UIPanelInGame>();
     if (!isHologramStage || !IsAR()) ToggleSettingsButton(true);
 }
 
 // Pause
 
-void GameManager::InstantPauseIfNotToggledToStopTime() {}
+bool GameManager::IsStopTimeToggled() const { return GetPanel<UIPanelInGame>()->IsStopTimeToggled(); }
 
-void GameManager::UnpauseIfNotToggledToStopTime() {}
+void GameManager::InstantPauseIfNotToggledToStopTime() {
+    if (!IsStopTimeToggled()) gamePause->InstantPause();
+}
+
+void GameManager::UnpauseIfNotToggledToStopTime() {
+    if (!IsStopTimeToggled()) gamePause->Unpause();
+}
 
 void GameManager::CorrectEndOfFrameGamePauseState() { StartRoutine(ApplyPauseButtonAtEndOfFrame()); }
 
-Routine GameManager::ApplyPauseButtonAtEndOfFrame() { co_await Wait::EndOfFrame(); }
+Routine GameManager::ApplyPauseButtonAtEndOfFrame() {
+    co_await Wait::EndOfFrame();
+    IsStopTimeToggled() ? gamePause->InstantPause() : gamePause->Unpause();
+}
 
 void GameManager::UIPanelInGame_OnButtonPauseClicked() {
     gamePause->IsPaused() ? gamePause->Unpause() : gamePause->Pause();
@@ -55,32 +88,40 @@ void GameManager::LevelController_OnHumanPlayerExecutedMove() {
     if (!gamePause->IsPaused()) return;
 
     gamePause->Unpause();
+    GetPanel<UIPanelInGame>()->TogglePauseButton(false, /*playToggledSound=*/true);
 }
 
 // The settings menu
 
-void GameManager::UIPanelSettings_OnPanelShowStarted() {}
+void GameManager::UIPanelSettings_OnPanelShowStarted() {
+    if (levelController->IsLevelLoaded()) GetPanel<UIPanelInGame>()->ReleaseChangeViewButtonTouch();
+}
 
 void GameManager::UIPanelSettings_OnButtonSettingsClicked() {
     if (levelController->IsLevelLoaded()) {
         InstantPauseIfNotToggledToStopTime();
+        Hide<UIPanelInGame>();
     }
+    Hide<UIPanelReinforcement>();
     ToggleQuickBattleButtons(false);
 }
 
 void GameManager::UIPanelSettings_OnButtonResumeClicked() {
     if (levelController->IsLevelLoaded()) {
         UnpauseIfNotToggledToStopTime();
+        Show<UIPanelInGame>();
     }
     ToggleSettingsButton(true);
 
     // In AR the menu can also be opened while the player is still finding a place for the world.
 
+    Show<UIPanelReinforcement>();
     if (IsQuickBattle()) ToggleQuickBattleButtons(!levelController->IsLevelLoaded());
 }
 
 void GameManager::UIPanelSettings_OnButtonLevelSelectClicked() {
     VXAnalytics::LogLevelQuit(levelController->LevelIndex());
+    uiExitLevelSequence->StartReturnToLevelSelectSequence();
 }
 
 void GameManager::UIPanelSettings_OnButtonReturnHomeClicked() {

@@ -20,6 +20,14 @@
 #include "framework/review/StoreReviewRequester.h"
 #include "levels/LevelController.h"
 #include "levels/skybox/SkyboxController.h"
+#include "ui/framework/UIExitLevelSequence.h"
+#include "ui/framework/UIPanelManager.h"
+#include "ui/panels/UIPanelInGame.h"
+#include "ui/panels/UIPanelInGameAdvertisement.h"
+#include "ui/panels/UIPanelReinforcement.h"
+#include "ui/panels/UIPanelSatelliteBackButton.h"
+#include "ui/panels/UIPanelSettings.h"
+#include "ui/panels/UIPanelVictoryDefeat.h"
 
 namespace {
 
@@ -29,7 +37,21 @@ void ResumeMusic() { GlobalMusicManager::Instance()->ResumeMusic(MusicResumeFade
 
 }  // namespace
 
-void GameManager::SubscribeToStagePanels() {}
+void GameManager::SubscribeToStagePanels() {
+    GetPanel<UIPanelSatelliteBackButton>()->OnButtonBackClicked.Add(
+        this, &GameManager::UIPanelLevelSelection_OnButtonBackClicked);
+
+    auto* result = GetPanel<UIPanelVictoryDefeat>();
+    result->OnPanelHidden.Add(this, &GameManager::PanelVictoryDefeat_OnPanelHidden);
+    result->OnPanelFullyShown.Add(this, &GameManager::PanelVictoryDefeat_OnPanelFullyShown);
+    result->OnTryAgainButtonPressed.Add(this, &GameManager::PanelVictoryDefeat_OnTryAgainButtonPressed);
+    result->OnNextBattleButtonPressed.Add(this, &GameManager::PanelVictoryDefeat_OnNextBattleButtonPressed);
+    result->OnReturnHomeButtonPressed.Add(this, &GameManager::PanelVictoryDefeat_OnReturnHomeButtonPressed);
+
+    uiExitLevelSequence->OnFadedIn.Add(this, &GameManager::UIExitLevelSequence_OnFadedIn);
+    uiExitLevelSequence->OnFadedOut.Add(this, &GameManager::UIExitLevelSequence_OnFadedOut);
+    uiExitLevelSequence->OnFadedInForLevelRestart.Add(this, &GameManager::UIExitLevelSequence_OnFadedInForLevelRestart);
+}
 
 void GameManager::SubscribeToGameController() {
     gameController->OnStarterObjectIsPlaced.Add(this, &GameManager::GameController_OnStarterObjectIsPlaced);
@@ -67,12 +89,19 @@ void GameManager::GameController_OnPrepareForHologramFlowCompleted() {
     HologramLevelController_OnPlayerHologramPlanetTapped(1);
 
     if (IsQuickBattle()) {
+        Show<UIPanelReinforcement>();
         ToggleQuickBattleButtons(true);
+        if (IsAR()) Show<UIPanelSatelliteBackButton>();
         return;
     }
 }
 
-void GameManager::UIPanelLevelSelection_OnLevelSelected(int index) {}
+void GameManager::UIPanelLevelSelection_OnLevelSelected(int index) {
+    if (!ReinforcementHelper::CanShowPanelOnLevel(index)) return Hide<UIPanelReinforcement>();
+
+    if (!GetPanel<UIPanelReinforcement>()->IsShowing()) Show<UIPanelReinforcement>();
+    OfferRewardOf(levelController->Data()->GetLevelData(index).get());
+}
 
 void GameManager::UIPanelLevelSelection_OnSameLevelSelected(int levelIndex) {
     VXAnalytics::LogLevelSelectedMultipleTimesInHologramLevelEvent(levelIndex);
@@ -84,6 +113,7 @@ void GameManager::UIPanelLevelSelection_OnUnlockingSequenceDone() {}
 void GameManager::UIPanelLevelSelection_OnButtonBackClicked() {
     skyboxController->ToggleSkybox(false);
     ToggleSettingsButton(true);
+    Hide<UIPanelReinforcement>();
     if (IsQuickBattle()) ToggleQuickBattleButtons(false);
 }
 
@@ -94,7 +124,9 @@ void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int level
     VXAnalytics::LogLevelStart(levelIndex);
 
     if (IsQuickBattle()) {
+        if (IsAR()) Hide<UIPanelSatelliteBackButton>();
     }
+    Hide<UIPanelReinforcement>();
     ToggleQuickBattleButtons(false);
     if (!IsAR()) ToggleSettingsButton(false);
 
@@ -105,7 +137,10 @@ void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int level
 void GameManager::GameController_OnReadyToLoadLevel() { levelController->LoadLevel(levelIndexToLoad); }
 
 void GameManager::GameplayController_OnGameplayStarted() {
+    GetPanel<UIPanelSettings>()->ShowPreGameLayout(false);
     ToggleSettingsButton(true);
+    Show<UIPanelInGame>();
+    Show<UIPanelReinforcement>();
 
     // The tutorial allows orders when it has taught them.
 
@@ -131,12 +166,14 @@ void GameManager::SkipToBattle() {
 
 void GameManager::OnButtonRestartClicked() {
     VXAnalytics::LogLevelRestarted(levelController->LevelIndex());
+    if (ReinforcementHelper::CanShowPanelWhenRestartingLevel()) return Show<UIPanelInGameAdvertisement>();
 
     RestartCurrentLevel();
 }
 
 void GameManager::RestartCurrentLevel() {
     gamePause->Unpause();
+    GetPanel<UIPanelInGame>()->ResetPanel();
     gameController->RestartGameFlow();
     if (IsQuickBattle()) {
     } else if (levelController->Data()->GetLevelData(levelController->LevelIndex())) {  // not so for a tool's own level
@@ -144,7 +181,10 @@ void GameManager::RestartCurrentLevel() {
     levelController->ReloadLevel();
 }
 
-void GameManager::UIExitLevelSequence_OnFadedInForLevelRestart() { RestartCurrentLevel(); }
+void GameManager::UIExitLevelSequence_OnFadedInForLevelRestart() {
+    GetPanel<UIPanelInGameAdvertisement>()->HidePanel(true);
+    RestartCurrentLevel();
+}
 
 // The end of a level
 
@@ -159,10 +199,15 @@ void GameManager::LevelController_OnLevelComplete(bool humanPlayerWon) {
             levelIndex, !levelController->ReinforcementManager()->WasReinforcementsUsed());
     }
 
+    uiPanelManager->HideAllPanels(false);
     ToggleSettingsButton(false);
+    GetPanel<UIPanelInGame>()->ResetPanel();
     TogglePlanetSelection(false);
 
-    const auto showResult = [this, humanPlayerWon] { GlobalMusicManager::Instance()->PauseMusic(0); };
+    const auto showResult = [this, humanPlayerWon] {
+        GlobalMusicManager::Instance()->PauseMusic(0);
+        GetPanel<UIPanelVictoryDefeat>()->ShowResult(humanPlayerWon);
+    };
     showResult();
 }
 
@@ -206,7 +251,12 @@ void GameManager::GoBackToTitleScreen() {
 // Leaves the glow that the satellite comes back to.
 void GameManager::ReplaceLevelWithCore() { levelController->UnloadLevel(); }
 
-void GameManager::HidePanelsInstantly() { ToggleSettingsButton(false); }
+void GameManager::HidePanelsInstantly() {
+    uiPanelManager->HideAllPanels(true);
+    GetPanel<UIPanelInGame>()->ResetPanel();
+    GetPanel<UIPanelSettings>()->HidePanel(true);
+    ToggleSettingsButton(false);
+}
 
 void GameManager::UIExitLevelSequence_OnFadedIn() {
     ReplaceLevelWithCore();
@@ -221,6 +271,8 @@ void GameManager::UIExitLevelSequence_OnFadedOut() {
 // The satellite only ever comes back after a level was left.
 void GameManager::GameController_OnSatelliteEnteredScene() {
     gameController->PrepareForHologramFlow();
+    if (!IsAR()) Show<UIPanelReinforcement>();
+    GetPanel<UIPanelSettings>()->ShowPreGameLayout(true);
 
     // A quick battle's flow handler has shown the hologram; the wheel shows its own once it is at rest.
 }

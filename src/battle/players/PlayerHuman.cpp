@@ -8,6 +8,7 @@
 #include "foundation/sound/SoundNames.h"
 #include "framework/haptics/HapticManager.h"
 #include "levels/LevelController.h"
+#include "ui/panels/UIPanelInGame.h"
 
 using ZQ::Haptics::HapticManager;
 using ZQ::Haptics::ImpactFeedback;
@@ -31,9 +32,15 @@ void PlayerHuman::Initialize(::PlayerData* record) {
     planetSelector->OnPlanetConnected.Add(this, &PlayerHuman::PlanetSelector_OnPlanetConnected);
     planetSelector->SubscribePlanets(Planets()->Planets());
     Planets()->OnPlanetDied.Add(this, &PlayerHuman::PlanetController_OnPlanetDied);
+
+    record->OnPopulationChanged.Add(this, &PlayerHuman::DisplayPopulation);
+    record->OnPopulationLimitChanged.Add(this, &PlayerHuman::DisplayPopulation);
+    DisplayPopulation();
 }
 
 void PlayerHuman::Dispose() {
+    PlayerData()->OnPopulationChanged.RemoveAll(this);
+    PlayerData()->OnPopulationLimitChanged.RemoveAll(this);
     Planets()->OnPlanetDied.RemoveAll(this);
     planetSelector = nullptr;
     ForgetSource();
@@ -75,6 +82,10 @@ void PlayerHuman::PlanetSelected_OnOrbitingSpaceshipGroupsChanged() {
 
 void PlayerHuman::PlanetController_OnPlanetDied(int planetId) {
     planetSelector->TryUnselectAndDisconnectPlanet(planetId);
+}
+
+void PlayerHuman::DisplayPopulation() {
+    GameManager::Instance()->GetPanel<UIPanelInGame>()->DisplayPopulation(PlayerData()->Population(), PlayerData()->PopulationLimit());
 }
 
 void PlayerHuman::AcceptOrRefuse(Planet* source) {

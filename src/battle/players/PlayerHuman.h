@@ -26,6 +26,7 @@ private:
     void PlanetSelected_OnOrbitingSpaceshipGroupsChanged();
     void PlanetController_OnPlanetDied(int planetId);
 
+    void DisplayPopulation();
     void AcceptOrRefuse(Planet* source);
     void DropSource();
     void ForgetSource();

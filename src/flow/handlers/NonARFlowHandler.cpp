@@ -16,6 +16,7 @@
 #include "levels/LevelController.h"
 #include "levels/data/LevelData.h"
 #include "levels/skybox/SkyboxController.h"
+#include "ui/panels/UIPanelInGame.h"
 
 using VX::Level::Data::LevelDataExtensions;
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr float InitialSetupDelay = 1.2f;  // seconds in which the first hologram unfolds before the camera backs away
 constexpr float SphereDepth = 6;           // below the lowest planet
+
+UIPanelInGame* InGamePanel() { return GameManager::Instance()->GetPanel<UIPanelInGame>(); }
 
 // Null until the level has loaded.
 PlayerHuman* Human() {
@@ -60,6 +63,8 @@ void NonARFlowHandler::Initialize(ARHitIndicator* arPlaneIndicator) {
     level->OnLevelLoadComplete.Add(this, &NonARFlowHandler::LevelController_OnLevelLoadComplete);
     level->OnLevelGameplayFinished.Add(this, &NonARFlowHandler::LevelController_OnLevelGameplayFinished);
     level->OnLevelUnloading.Add(this, &NonARFlowHandler::LevelController_OnLevelUnloading);
+    InGamePanel()->OnButtonChangeViewHold.Add(this, &NonARFlowHandler::OnButtonChangeView_Hold);
+    InGamePanel()->OnButtonChangeViewClicked.Add(this, &NonARFlowHandler::OnButtonChangeView_Clicked);
 
     SkyboxController* skybox = GameManager::Instance()->SkyboxController();
     skybox->SetSkybox(SkyboxType::Skybox_01_Blue);
@@ -188,6 +193,7 @@ void NonARFlowHandler::OnPlanetSelected(Planet* planet) {
     if (IsZoomedIn()) return cameraController->ZoomToPositionWhileZoomedIn(data->Position(), planet->Scale(), followee);
 
     ++cameraTransitionCount;
+    InGamePanel()->ShowChangeViewButtonZoomedInStateIcon();
     cameraController->ZoomToPositionFromOverview(data->Position(), planet->Scale(), followee);
 }
 
@@ -211,4 +217,7 @@ void NonARFlowHandler::ReturnToOverview() {
     ForgetZoomedPlanet();
 }
 
-void NonARFlowHandler::ForgetZoomedPlanet() { currentZoomedPlanetId = NoPlanet; }
+void NonARFlowHandler::ForgetZoomedPlanet() {
+    currentZoomedPlanetId = NoPlanet;
+    InGamePanel()->ShowChangeViewButtonOverviewStateIcon();
+}

@@ -1,4 +1,4 @@
-// The way into the game scene, and the debug console.
+// The way into the game scene, the panels and the debug console.
 
 #include "playtest/words/FlowWords.h"
 
@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Scenes.h"
+#include "engine/content/Types.h"
+#include "engine/ui/Canvas.h"
+#include "ui/framework/UIPanel.h"
 #include "flow/ApplicationHelper.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
@@ -59,6 +62,16 @@ Json ReadFlow(Playtest&) {
             {"satelliteOrbiting", controller && controller->IsSatelliteOrbiting()}};
 }
 
+Json ReadPanels(Playtest&) {
+    Json states = Json::object();
+    for (const Canvas* canvas : Canvas::Showing()) {
+        for (const UIPanel* panel : canvas->Object()->GetAllInChildren<UIPanel>(Inactive::Include)) {
+            states.emplace(Types::NameOf(typeid(*panel)), EnumName(panel->State()));
+        }
+    }
+    return states;
+}
+
 }  // namespace
 
 void OpenGameScene(Playtest& playtest, GameMode mode) {
@@ -75,4 +88,5 @@ void AddFlowWords(Vocabulary& words) {
     words.commands["open"] = {ReadOpen};
     words.commands["console"] = {ReadConsole};
     words.state["flow"] = {ReadFlow};
+    words.state["panels"] = {ReadPanels};
 }

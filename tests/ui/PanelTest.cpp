@@ -1,0 +1,142 @@
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "support/ScreenControls.h"
+#include "ui/buttons/UIPanelButtonHold.h"
+#include "ui/framework/UIPanelManager.h"
+#include "ui/panels/UIPanelSomethingWentWrongDialog.h"
+#include "ui/panels/UIPanelVictoryDefeat.h"
+#include "ui/widgets/UIWidgets.h"
+
+using State = UIPanel::PanelState;
+
+class PanelTest : public ScreenControlsTest {
+protected:
+    // `panel` is the panel's object as a YAML map on one line.
+    template <class T = UIPanel>
+    T* SpawnPanel(const std::string& panel) {
+        manager = Spawn("{template: templates/ui/PanelManager.yaml, UIPanelManager: {panels: [Subject]}, "
+                        "children: {Subject: " +
+                        panel + "}}")
+                      ->Get<UIPanelManager>();
+        manager->Initialize();
+        return manager->GetPanel<T>();
+    }
+    UIPanel* SpawnPanelWith(const std::string& visuals) {
+        return SpawnPanel("{UIPanel: {panelVisualsObjects: Visuals}, children: {Visuals: {children: {" + visuals + "}}}}");
+    }
+
+    void PressEscape() {
+        Input::QueueKey(Key::Escape, true);
+        Step();
+        Input::QueueKey(Key::Escape, false);
+        Step();
+        manager->Execute();
+    }
+
+    template <class... Args>
+    void Record(Event<Args...>& event, const char* name) {
+        event.Add(manager, [this, name](Args...) { log += name; });
+    }
+
+    UIPanelManager* manager = nullptr;
+    std::string log;
+};
+
+TEST_F(PanelTest, ATransitionWaitsForItsEffectsAndAnInterruptedOneNeverReports) {
+    UIPanel* panel = SpawnPanelWith(
+        "Quick: {UIPanelEffectScaleUpDown: {transitionDuration: 0.2}}, "
+        "Slow: {RectLayout: {}, UIPanelEffectSlideInOut: {transitionDuration: 1}}");
+    Record(panel->OnPanelShown, "shown ");
+    Record(panel->OnPanelHidden, "hidden ");
+
+    panel->ShowPanel(false);
+    RunFor(0.5f);
+    EXPECT_EQ(panel->State(), State::TransitioningToShowing);
+    manager->HideAllPanels(false);
+    RunFor(1.1f);
+    panel->ShowPanel(true);
+    EXPECT_EQ(log, "hidden shown ");
+}
+
+TEST_F(PanelTest, ATransitionWithNoEffectToWaitForCompletesAtOnce) {
+    UIPanel* panel = SpawnPanelWith("Extra: {UIPanelEffectScaleUpDown: {autoPlayOnTransition: false}}");
+    EXPECT_EQ(panel->State(), State::Hidden);
+    panel->ShowPanel(false);
+    EXPECT_EQ(panel->State(), State::Showing);
+}
+
+TEST_F(PanelTest, AHoldIsNoClickAndDoesNotSwallowATapAfterTheButtonWasLocked) {
+    UIPanel* panel = SpawnPanelWith("Hold: {RectLayout: {size: 99}, Button: {key: Space}, UIPanelButtonHold: {}}");
+    panel->ShowPanel(true);
+    auto* button = panel->Object()->GetInChildren<UIPanelButtonHold>();
+    button->OnHold.Add(manager, [this](bool held) { log += held ? "down " : "up "; });
+    button->AddButtonOnClickEvent(manager, [this] { log += "click "; });
+
+    for (const bool locked : {false, true}) {
+        log.clear();
+        Input::QueueKey(Key::Space, true);
+        RunFor(0.3f);
+        button->ToggleButtonInteractable(!locked);
+        Input::QueueKey(Key::Space, false);
+        Step(2);
+        button->ToggleButtonInteractable(true);
+        Tap("Hold");
+        EXPECT_EQ(log, "down up click ") << "locked: " << locked;
+    }
+}
+
+TEST_F(PanelTest, EscapeDismissesADialogOnce) {
+    auto* dialog = SpawnPanel<UIPanelSomethingWentWrongDialog>("{template: templates/panels/ErrorDialog.yaml}");
+    Record(dialog->OnCloseOrHideButtonClicked, "dismissed ");
+    dialog->OnPanelHidden.Add(manager, [&] { log += dialog->WasInteractedWith() ? "by the player" : "by the game"; });
+
+    dialog->ShowPanel(false);
+    PressEscape();
+    PressEscape();
+    RunFor(0.5f);
+    EXPECT_EQ(log, "dismissed by the player");
+    EXPECT_FALSE(dialog->WasInteractedWith());
+}
+
+TEST_F(PanelTest, LeavingAResultAtAnyMomentOfItsEntryPlaysTheWholeExit) {
+    auto* result = SpawnPanel<UIPanelVictoryDefeat>("{template: templates/panels/VictoryDefeat.yaml}");
+    EXPECT_EQ(result->State(), State::Hidden);
+    Record(result->OnReturnHomeButtonPressed, "home ");
+    Record(result->OnPanelFullyShown, "shown ");
+    Record(result->OnPanelHidden, "hidden ");
+
+    for (const float seconds : {0.1f, 1.3f, 1.45f, 1.7f}) {
+        log.clear();
+        result->ShowResult(true);
+        RunFor(seconds);
+        PressEscape();
+        RunFor(0.5f);
+        PressEscape();
+        EXPECT_EQ(result->State(), State::TransitioningToHidden) << seconds;
+        RunFor(2);
+        EXPECT_EQ(log, "home hidden ") << seconds;
+    }
+}
+
+TEST_F(PanelTest, TheTypeWriterRevealsWholeCharacters) {
+    const auto* text =
+        Spawn("{Text: {text: ä艦b}, UITextTypeWriter: {autoInitializeAndPlay: true, typeSpeed: 1}}")->Get<Text>();
+    for (const char* expected : {"ä", "ä艦", "ä艦b"}) {
+        RunFor(0.5f);
+        EXPECT_EQ(text->String(), expected);
+        RunFor(0.5f);
+    }
+}
+
+TEST(HSBColorTest, ConvertsToRedGreenAndBlue) {
+    const std::pair<HSBColor, Vec3> cases[] = {{{0, 1, 1}, {1, 0, 0}},
+                                               {{1 / 3.0f, 1, 1}, {0, 1, 0}},
+                                               {{0.75f, 0.5f, 0.8f}, {0.6f, 0.4f, 0.8f}},
+                                               {{0.2f, 0, 0.5f}, Vec3(0.5f)}};
+    for (const auto& [hsb, expected] : cases) {
+        const Color color = HSBColor::ToColor(hsb);
+        EXPECT_LT(glm::distance(Vec3(color.r, color.g, color.b), expected), 1e-4f) << hsb.h;
+    }
+}
