@@ -13,8 +13,8 @@
 #include "ui/framework/UIExitLevelSequence.h"
 #include "ui/framework/UIPanelManager.h"
 #include "ui/framework/UIPanelSoundPlayer.h"
-#include "ui/panels/UIPanelSomethingWentWrongDialog.h"
 #include "ui/hints/TutorialUIGesture.h"
+#include "ui/panels/UIPanelDifficultyLevel.h"
 #include "ui/panels/UIPanelInGame.h"
 #include "ui/panels/UIPanelInGameAdvertisement.h"
 #include "ui/panels/UIPanelReinforcement.h"
@@ -22,6 +22,7 @@
 #include "ui/panels/UIPanelReloadLevel.h"
 #include "ui/panels/UIPanelSatelliteBackButton.h"
 #include "ui/panels/UIPanelSettings.h"
+#include "ui/panels/UIPanelSomethingWentWrongDialog.h"
 #include "ui/panels/UIPanelVictoryDefeat.h"
 #include "ui/widgets/TitleScreenUILanguageController.h"
 #include "ui/widgets/UIPulseController.h"
@@ -37,9 +38,13 @@ void RegisterUI(StartupHooks&) {
     Types::Add<UIPanelButtonEffectToggleColor, UIPanelButtonEffectRotateAndChangeColor,
                UIPanelButtonEffectContinuosRotateAndChangeColor>();
     Types::Add<UIPanelSomethingWentWrongDialog, UIPanelPermission, UIPanelARNotSuppoertedDialog>();
-Types::Add<UIPanelInGame, UIPanelInGameChangeViewButton, UIPanelMainPopulationDisplay, UIPanelMainPlanetDisplay, UIPanelSettings, UIPanelVictoryDefeat, UIPanelSatelliteBackButton>();
-Types::Add<UIPanelReinforcement, UIReinforcementButton, UIReinforcementNotification, UIReinforcementProgressBar, UIPanelReinforcementDialog, UIPanelInGameAdvertisement, UIPanelAdvertisementIndicator>();
-Types::Add<UIPanelReloadLevel>();
-Types::Add<UIPulseController, UIHueShifterFX, UITextTypeWriter, RoundedBoxUIProperties, TitleScreenUILanguageController>();
-Types::Add<TutorialOnScreenText, TutorialUIGestureDrag, TutorialUIHoldGesture, TutorialUITapGesture, TutorialWorldSpaceObject, TutorialWorldSpacePopup>();
+    Types::Add<UIPanelInGame, UIPanelInGameChangeViewButton, UIPanelMainPopulationDisplay, UIPanelMainPlanetDisplay,
+               UIPanelSettings, UIPanelVictoryDefeat, UIPanelSatelliteBackButton>();
+    Types::Add<UIPanelReinforcement, UIReinforcementButton, UIReinforcementNotification, UIReinforcementProgressBar,
+               UIPanelReinforcementDialog, UIPanelInGameAdvertisement, UIPanelAdvertisementIndicator>();
+    Types::Add<UIPanelDifficultyLevel, UIDifficultyLevelSelection, GameTestQuickBattleButton, UIPanelReloadLevel>();
+    Types::Add<UIPulseController, UIHueShifterFX, UITextTypeWriter, RoundedBoxUIProperties,
+               TitleScreenUILanguageController>();
+    Types::Add<TutorialOnScreenText, TutorialUIGestureDrag, TutorialUIHoldGesture, TutorialUITapGesture,
+               TutorialWorldSpaceObject, TutorialWorldSpacePopup>();
 }

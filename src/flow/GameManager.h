@@ -121,6 +121,10 @@ private:
     void UIPanelSettings_OnButtonResumeClicked();
     void UIPanelSettings_OnButtonLevelSelectClicked();
     void UIPanelSettings_OnButtonReturnHomeClicked();
+    void UIPanelDifficultyLevel_OnOpenButtonClicked();
+    void UIPanelDifficultyLevel_OnShowPanelComplete();
+    void UIPanelDifficultyLevel_OnPanelHidden();
+    void UIPanelReloadLevel_OnButtonClicked();
 
     // Rewards
     void SubscribeToRewards();

@@ -8,8 +8,10 @@
 #include "levels/LevelController.h"
 #include "ui/framework/UIExitLevelSequence.h"
 #include "ui/framework/UIPanelManager.h"
+#include "ui/panels/UIPanelDifficultyLevel.h"
 #include "ui/panels/UIPanelInGame.h"
 #include "ui/panels/UIPanelReinforcement.h"
+#include "ui/panels/UIPanelReloadLevel.h"
 #include "ui/panels/UIPanelSatelliteBackButton.h"
 #include "ui/panels/UIPanelSettings.h"
 
@@ -23,6 +25,12 @@ void GameManager::SubscribeToMenus() {
     settings->OnButtonRestartClicked.Add(this, &GameManager::OnButtonRestartClicked);
     settings->OnButtonLevelSelectClicked.Add(this, &GameManager::UIPanelSettings_OnButtonLevelSelectClicked);
     settings->OnButtonReturnHomeClicked.Add(this, &GameManager::UIPanelSettings_OnButtonReturnHomeClicked);
+
+    auto* difficulty = GetPanel<UIPanelDifficultyLevel>();
+    difficulty->OnOpenButtonClicked.Add(this, &GameManager::UIPanelDifficultyLevel_OnOpenButtonClicked);
+    difficulty->OnShowPanelComplete.Add(this, &GameManager::UIPanelDifficultyLevel_OnShowPanelComplete);
+    difficulty->OnPanelHidden.Add(this, &GameManager::UIPanelDifficultyLevel_OnPanelHidden);
+    GetPanel<UIPanelReloadLevel>()->OnButtonClicked.Add(this, &GameManager::UIPanelReloadLevel_OnButtonClicked);
 }
 
 // The buttons and panels around the play area
@@ -35,7 +43,10 @@ void GameManager::ToggleSettingsAndSatelliteButtons(bool show) {
     show ? Show<UIPanelSatelliteBackButton>() : Hide<UIPanelSatelliteBackButton>();
 }
 
-void GameManager::ToggleQuickBattleButtons(bool) {}
+void GameManager::ToggleQuickBattleButtons(bool show) {
+    GetPanel<UIPanelDifficultyLevel>()->ToggleOpenButton(show);
+    GetPanel<UIPanelReloadLevel>()->ToggleButton(show);
+}
 
 // All that surrounds a quick battle's hologram.
 void GameManager::ToggleQuickBattleControls(bool show) {
@@ -127,4 +138,29 @@ void GameManager::UIPanelSettings_OnButtonLevelSelectClicked() {
 void GameManager::UIPanelSettings_OnButtonReturnHomeClicked() {
     VXAnalytics::LogLevelQuit(levelController->LevelIndex());
     GoBackToTitleScreen();
+}
+
+// The quick battle's difficulty, and a new layout
+
+void GameManager::UIPanelDifficultyLevel_OnOpenButtonClicked() {}
+
+void GameManager::UIPanelDifficultyLevel_OnShowPanelComplete() { ToggleQuickBattleControls(false); }
+
+void GameManager::UIPanelDifficultyLevel_OnPanelHidden() {
+    if (GetPanel<UIPanelDifficultyLevel>()->IsDifficultyLevelChanged()) return UIPanelReloadLevel_OnButtonClicked();
+    if (uiPanelManager->IsAnyPanelShowing()) return;
+
+    ToggleQuickBattleControls(true);
+}
+
+void GameManager::UIPanelReloadLevel_OnButtonClicked() {
+    Hide<UIPanelReinforcement>();
+
+    const auto generateAnew = [this] {
+        levelController->UnloadLevel();
+        gameController->PrepareForHologramFlow();
+        ToggleQuickBattleControls(false);
+    };
+    GetPanel<UIPanelReloadLevel>()->ToggleButtonForReloadLevel(generateAnew,
+                                                               [this] { ToggleQuickBattleControls(true); });
 }
