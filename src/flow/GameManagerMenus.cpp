@@ -6,6 +6,7 @@
 #include "flow/GamePause.h"
 #include "framework/adapters/VXAnalytics.h"
 #include "levels/LevelController.h"
+#include "levels/generator/LevelDataCreator.h"
 #include "ui/framework/UIExitLevelSequence.h"
 #include "ui/framework/UIPanelManager.h"
 #include "ui/panels/UIPanelDifficultyLevel.h"
@@ -14,6 +15,8 @@
 #include "ui/panels/UIPanelReloadLevel.h"
 #include "ui/panels/UIPanelSatelliteBackButton.h"
 #include "ui/panels/UIPanelSettings.h"
+
+using VX::Level::Data::Creator::LevelDataCreator;
 
 void GameManager::SubscribeToMenus() {
     GetPanel<UIPanelInGame>()->OnButtonPauseClicked.Add(this, &GameManager::UIPanelInGame_OnButtonPauseClicked);
@@ -158,6 +161,7 @@ void GameManager::UIPanelReloadLevel_OnButtonClicked() {
 
     const auto generateAnew = [this] {
         levelController->UnloadLevel();
+        LevelDataCreator::CreateLevelData();
         gameController->PrepareForHologramFlow();
         ToggleQuickBattleControls(false);
     };

@@ -6,6 +6,7 @@
 #include "framework/ads/AdsController.h"
 #include "levels/LevelController.h"
 #include "levels/data/LevelData.h"
+#include "levels/generator/LevelDataCreator.h"
 #include "ui/framework/UIExitLevelSequence.h"
 #include "ui/framework/UIPanelManager.h"
 #include "ui/panels/UIPanelInGameAdvertisement.h"
@@ -13,6 +14,7 @@
 #include "ui/panels/UIPanelReinforcementDialog.h"
 #include "ui/panels/UIPanelSomethingWentWrongDialog.h"
 
+using VX::Level::Data::Creator::LevelDataCreator;
 using ZQ::Ads::AdsController;
 
 namespace {
@@ -46,6 +48,7 @@ void GameManager::SubscribeToRewards() {
         this, &GameManager::ReinforcementManager_OnReadyForNextReinforcement);
     ReinforcementManager::OnAllReinforcementReceived.Add(this,
                                                          &GameManager::ReinforcementManager_OnAllReinforcementReceived);
+    LevelDataCreator::OnLevelDataCreated.Add(this, [this] { OfferRewardOf(LevelDataCreator::LevelData().get()); });
 }
 
 void GameManager::OfferRewardOf(const VX::Level::Data::LevelData* level) {

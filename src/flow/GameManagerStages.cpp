@@ -19,6 +19,7 @@
 #include "framework/adapters/VXAnalytics.h"
 #include "framework/review/StoreReviewRequester.h"
 #include "levels/LevelController.h"
+#include "levels/generator/LevelDataCreator.h"
 #include "levels/skybox/SkyboxController.h"
 #include "ui/framework/UIExitLevelSequence.h"
 #include "ui/framework/UIPanelManager.h"
@@ -28,6 +29,8 @@
 #include "ui/panels/UIPanelSatelliteBackButton.h"
 #include "ui/panels/UIPanelSettings.h"
 #include "ui/panels/UIPanelVictoryDefeat.h"
+
+using VX::Level::Data::Creator::LevelDataCreator;
 
 namespace {
 
@@ -134,7 +137,10 @@ void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int level
     gameController->PlayGameStartingSequence();
 }
 
-void GameManager::GameController_OnReadyToLoadLevel() { levelController->LoadLevel(levelIndexToLoad); }
+void GameManager::GameController_OnReadyToLoadLevel() {
+    if (IsQuickBattle()) return levelController->LoadLevelGenerated(/*isReloading=*/false);
+    levelController->LoadLevel(levelIndexToLoad);
+}
 
 void GameManager::GameplayController_OnGameplayStarted() {
     GetPanel<UIPanelSettings>()->ShowPreGameLayout(false);
@@ -229,6 +235,7 @@ void GameManager::PanelVictoryDefeat_OnNextBattleButtonPressed() {
     ResumeMusic();
     gamePause->Unpause();
     ReplaceLevelWithCore();
+    if (IsQuickBattle()) LevelDataCreator::CreateLevelData();
 }
 
 void GameManager::PanelVictoryDefeat_OnReturnHomeButtonPressed() {

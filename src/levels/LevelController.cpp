@@ -15,14 +15,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "flow/GameManager.h"
+#include "foundation/data/GameConfig.h"
 #include "foundation/effects/FXAndSFXManager.h"
 #include "framework/adapters/VXAnalytics.h"
 #include "levels/data/LevelCheck.h"
 #include "levels/data/LevelData.h"
+#include "levels/generator/LevelCreatorConfigurationController.h"
+#include "levels/generator/LevelDataCreator.h"
 #include "levels/lines/MovementLineManager.h"
 
 using VX::Level::Data::LevelCheck;
 using VX::Level::Data::LevelDataExtensions;
+using VX::Level::Data::Creator::LevelDataCreator;
+using VX::Level::Data::Creator::Configuration::LevelCreatorConfigurationController;
 
 namespace {
 
@@ -32,6 +37,7 @@ void DisposeAndDrop(std::unique_ptr<Controller>& controller) {
     controller = nullptr;
 }
 
+bool IsQuickBattle() { return GameConfigExtensions::IsQuickBattle(GameConfig::SelectedGameMode()); }
 MovementLineManager* MovementLines() { return GameManager::Instance()->MovementLineManager(); }
 
 }  // namespace
@@ -56,6 +62,11 @@ void LevelController::LoadLevel(int index) {
     } else {
         Log::Error("There is no level {}", index);
     }
+}
+
+void LevelController::LoadLevelGenerated(bool isReloading) {
+    if (IsQuickBattle() && !isReloading) LevelCreatorConfigurationController::RegisterAttempt();
+    LoadLevel(LevelDataCreator::LevelData().get());
 }
 
 void LevelController::LoadLevel(const VX::Level::Data::LevelData* level) {
@@ -172,6 +183,7 @@ void LevelController::VictoryEvaluator_OnVictory(bool humanPlayerWon) {
 }
 
 void LevelController::CompleteLevel(bool humanPlayerWon) {
+    if (IsQuickBattle() && humanPlayerWon) LevelCreatorConfigurationController::RegisterVictory();
     isLevelCompleted = true;
     OnLevelComplete(humanPlayerWon);
 }

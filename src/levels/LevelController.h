@@ -36,6 +36,7 @@ public:
 
     // A level that cannot be played is refused with an error in the log, and nothing is loaded.
     void LoadLevel(int index);
+    void LoadLevelGenerated(bool isReloading);  // the latest quick battle; its first load counts as an attempt
     void LoadLevel(const VX::Level::Data::LevelData* level);  // one from outside the catalogue; it is copied
     // Not for the level's own events: the battle that raises them is in the middle of a write.
     void UnloadLevel();

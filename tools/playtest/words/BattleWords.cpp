@@ -15,6 +15,7 @@
 #include "flow/GamePause.h"
 #include "levels/LevelController.h"
 #include "levels/data/Level.h"
+#include "levels/generator/LevelDataCreator.h"
 #include "playtest/Playtest.h"
 #include "playtest/words/FlowWords.h"
 
@@ -40,7 +41,17 @@ void OpenGameSceneForBattle(Playtest& playtest, GameMode mode) {
 }
 
 Action ReadLoad(Arguments& arguments) {
-    if (arguments.Choice<bool>({{"campaign", true}, {"level", false}})) {
+    enum class Source { Campaign, Generator, File };
+    const auto source = arguments.Choice<Source>(
+        {{"campaign", Source::Campaign}, {"quick", Source::Generator}, {"level", Source::File}});
+    if (source == Source::Generator) {
+        return [](Playtest& playtest) {
+            OpenGameSceneForBattle(playtest, GameMode::QuickBattle);
+            VX::Level::Data::Creator::LevelDataCreator::CreateLevelData();
+            Level().LoadLevelGenerated(/*isReloading=*/false);
+        };
+    }
+    if (source == Source::Campaign) {
         return [index = arguments.Integer("the level's number")](Playtest& playtest) {
             OpenGameSceneForBattle(playtest, GameMode::Campaign);
             Level().LoadLevel(index);
