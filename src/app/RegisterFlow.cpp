@@ -11,6 +11,11 @@
 #include "flow/handlers/NonARGameFlowHandler.h"
 #include "flow/handlers/NonARNavigationSphere.h"
 #include "flow/handlers/NonARQuickBattleFlowHandler.h"
+#include "flow/hologram/HologramLevelSettings.h"
+#include "flow/hologram/HologramPlanet.h"
+#include "flow/hologram/HologramSpaceshipGroup.h"
+#include "flow/hologram/HologramSpawnerPoint.h"
+#include "flow/hologram/ScannerFXController.h"
 #include "flow/input/GeneralInputReceiver.h"
 #include "flow/input/MovementTester.h"
 #include "flow/loading/BaseLoader.h"
@@ -18,6 +23,8 @@
 
 void RegisterFlow(StartupHooks& hooks) {
     Types::Add<CameraController, GeneralInputReceiver, MovementTester, OverlayCameraStackJoiner>();
+    Types::Add<HologramLevelSettings, HologramPlanet, HologramSpaceshipGroup, HologramSpawnerPoint,
+               ScannerFXController>();
     Types::Add<BaseLoader, SceneLoader>();
     Types::Add<GameManager, GameController, Satellite, ARHitIndicator>();
     Types::Add<NonARGameFlowHandler, NonARQuickBattleFlowHandler, NonARNavigationSphere>();

@@ -10,6 +10,7 @@
 #include "battle/reinforcements/ReinforcementSettingsContainer.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "flow/hologram/HologramLevelSettings.h"
 #include "foundation/settings/GlobalSettings.h"
 #include "levels/generator/LevelCreatorConfigurationManager.h"
 #include "levels/skybox/SkyboxSettingsContainer.h"
@@ -33,6 +34,7 @@ void SettingsConnector::Declare(Fields& fields) {
     fields.Add("planetScaleSettings", planetScaleSettings);
 
     // Levels and game flow
+    fields.Add("hologramLevelSettings", hologramLevelSettings);
     fields.Add("_levelCreatorConfigurationManager", levelCreatorConfigurationManager);
     fields.Add("skyboxSettingsContainer", skyboxSettingsContainer);
 }
