@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "flow/GameController.h"
 #include "flow/GamePause.h"
+#include "flow/hologram/HologramLevelController.h"
 #include "flow/loading/SceneLoader.h"
 #include "foundation/data/GameCompletionTracker.h"
 #include "foundation/data/GameConfig.h"
@@ -40,6 +41,8 @@ void GameManager::Start() {
     levelController->Initialize();
     levelController->OnLevelComplete.Add(this, &GameManager::LevelController_OnLevelComplete);
     levelController->OnHumanPlayerExecutedMove.Add(this, &GameManager::LevelController_OnHumanPlayerExecutedMove);
+    hologramLevelController = std::make_unique<::HologramLevelController>();
+    hologramLevelController->Initialize();
     gameCompletionTracker->Initialize();
     fxAndSfxManager->Initialize();
 
@@ -60,6 +63,7 @@ void GameManager::Start() {
 void GameManager::Update() {
     uiPanelManager->Execute();
     levelController->ExecuteLevel();
+    hologramLevelController->ExecuteHologramLevel();
     gameController->Execute();
 }
 
@@ -71,6 +75,7 @@ void GameManager::OnDestroyed() {
     if (instance != this) return;  // it never started
 
     ReinforcementManager::ClearReinforcement();
+    hologramLevelController->Dispose();
     levelController->UnloadLevel();
     gameController->Dispose();
     fxAndSfxManager->Dispose();

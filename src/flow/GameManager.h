@@ -9,6 +9,7 @@ class FXAndSFXManager;
 class GameCompletionTracker;
 class GameController;
 class GamePause;
+class HologramLevelController;
 class LevelController;
 class MovementLineManager;
 class SkyboxController;
@@ -36,6 +37,7 @@ public:
     void Declare(Fields& fields) override;
 
     ::LevelController* LevelController() const { return levelController.get(); }
+    ::HologramLevelController* HologramLevelController() const { return hologramLevelController.get(); }
     ::GameController* GameController() const { return gameController; }
     ::SkyboxController* SkyboxController() const { return skyboxController; }
     ::MovementLineManager* MovementLineManager() const { return movementLineManager; }
@@ -155,6 +157,7 @@ private:
     Ref<::GameController> gameController;
 
     std::unique_ptr<::LevelController> levelController;
+    std::unique_ptr<::HologramLevelController> hologramLevelController;
     std::unique_ptr<::GameCompletionTracker> gameCompletionTracker;
     std::unique_ptr<::GamePause> gamePause;
     int levelIndexToLoad = 0;  // of the hologram that was last chosen; 0 for a quick battle

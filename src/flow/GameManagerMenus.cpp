@@ -4,6 +4,7 @@
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "flow/GamePause.h"
+#include "flow/hologram/HologramLevelController.h"
 #include "framework/adapters/VXAnalytics.h"
 #include "levels/LevelController.h"
 #include "levels/generator/LevelDataCreator.h"
@@ -67,7 +68,7 @@ void GameManager::HideHologramAndInGamePanels() {
 }
 
 void GameManager::ShowHologramAndInGamePanels() {
-    const bool isHologramStage = false;
+    const bool isHologramStage = hologramLevelController->IsHologramLevelActive();
     if (isHologramStage && IsQuickBattle()) return ToggleQuickBattleControls(true);
 
     Show<UIPanelReinforcement>();

@@ -2,6 +2,7 @@
 
 #include "battle/reinforcements/ReinforcementManager.h"
 #include "flow/GameManager.h"
+#include "flow/hologram/HologramLevelController.h"
 #include "framework/adapters/VXAnalytics.h"
 #include "framework/ads/AdsController.h"
 #include "levels/LevelController.h"
@@ -130,6 +131,8 @@ void GameManager::AdsController_AdRewardReceived() {
 
     if (levelController->IsLevelLoaded() && !levelController->IsLevelCompleted()) {
         levelController->ReinforcementManager()->CreateReinforcementSpawnPoints();
+    } else if (hologramLevelController->IsHologramLevelActive()) {
+        hologramLevelController->SpawnRewardReinforcementsIndicators();
     }
 }
 

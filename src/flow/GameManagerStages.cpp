@@ -1,6 +1,5 @@
 // The GameManager's way through a scene: placing the world, the hologram, a level's start and end, and leaving it.
 
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "battle/players/PlayerController.h"
 #include "battle/players/PlayerHuman.h"
 #include "battle/reinforcements/ReinforcementHelper.h"
@@ -9,6 +8,7 @@
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "flow/GamePause.h"
+#include "flow/hologram/HologramLevelController.h"
 #include "flow/loading/SceneLoader.h"
 #include "flow/loading/SceneNames.h"
 #include "foundation/data/GameCompletionTracker.h"
@@ -75,6 +75,7 @@ void GameManager::GameController_OnStarterObjectIsPlaced(SceneObject* surfaceTra
     if (gameController->IsSatelliteOrbiting()) {
         BeginHologramLevelFlow();
     } else {
+        hologramLevelController->SpawnMainHologramPlanet(/*showModel=*/true, /*showCoreFX=*/false);
     }
 }
 
@@ -82,14 +83,20 @@ void GameManager::GameController_OnSatelliteInitiallyFlewToARIndicator() {
     if (gameController->IndicatorPlaced()) BeginHologramLevelFlow();
 }
 
-void GameManager::BeginHologramLevelFlow() { gameController->PrepareForHologramFlow(); }
+void GameManager::BeginHologramLevelFlow() {
+    hologramLevelController->SpawnMainHologramPlanet(/*showModel=*/true, /*showCoreFX=*/true);
+    gameController->PrepareForHologramFlow();
+}
 
 // The hologram stage
 
 void GameManager::GameController_OnPrepareForHologramFlowCompleted() {
     // Until now a tap on the lone planet belonged to the AR tutorial.
+    Event<int>& tapped = hologramLevelController->OnPlayerHologramPlanetTapped;
+    tapped.Remove(this, &GameManager::HologramLevelController_OnPlayerHologramPlanetTapped);
+    tapped.Add(this, &GameManager::HologramLevelController_OnPlayerHologramPlanetTapped);
+    hologramLevelController->TogglePlanetInputDetection(false);
     ToggleSettingsButton(!IsAR());
-    HologramLevelController_OnPlayerHologramPlanetTapped(1);
 
     if (IsQuickBattle()) {
         Show<UIPanelReinforcement>();
@@ -100,6 +107,7 @@ void GameManager::GameController_OnPrepareForHologramFlowCompleted() {
 }
 
 void GameManager::UIPanelLevelSelection_OnLevelSelected(int index) {
+    hologramLevelController->ShowHologramLevel(index);
     if (!ReinforcementHelper::CanShowPanelOnLevel(index)) return Hide<UIPanelReinforcement>();
 
     if (!GetPanel<UIPanelReinforcement>()->IsShowing()) Show<UIPanelReinforcement>();
@@ -108,13 +116,17 @@ void GameManager::UIPanelLevelSelection_OnLevelSelected(int index) {
 
 void GameManager::UIPanelLevelSelection_OnSameLevelSelected(int levelIndex) {
     VXAnalytics::LogLevelSelectedMultipleTimesInHologramLevelEvent(levelIndex);
+    hologramLevelController->ShowStartLevelHint();
 }
 
-void GameManager::UIPanelLevelSelection_OnUnlockingSequenceDone() {}
+void GameManager::UIPanelLevelSelection_OnUnlockingSequenceDone() {
+    hologramLevelController->ShowHologramLevelForNextLevel();
+}
 
 // AR only: the flow handler goes back to looking for a surface.
 void GameManager::UIPanelLevelSelection_OnButtonBackClicked() {
     skyboxController->ToggleSkybox(false);
+    hologramLevelController->UnloadCurrentLevelAndVisualsInstantly();
     ToggleSettingsButton(true);
     Hide<UIPanelReinforcement>();
     if (IsQuickBattle()) ToggleQuickBattleButtons(false);
@@ -134,6 +146,7 @@ void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int level
     if (!IsAR()) ToggleSettingsButton(false);
 
     levelIndexToLoad = levelIndex;
+    hologramLevelController->PrepareForGameStart();
     gameController->PlayGameStartingSequence();
 }
 
@@ -165,6 +178,7 @@ void GameManager::SkipToBattle() {
     ToggleQuickBattleButtons(false);
     // After the panels, since hiding the result calls the satellite back.
     gameController->SkipSatelliteFlight();
+    hologramLevelController->UnloadCurrentLevelAndVisualsInstantly();
     gamePause->InstantUnpause();
 }
 
@@ -182,7 +196,9 @@ void GameManager::RestartCurrentLevel() {
     GetPanel<UIPanelInGame>()->ResetPanel();
     gameController->RestartGameFlow();
     if (IsQuickBattle()) {
+        hologramLevelController->ShowCurrentHologramLevelForGameRestart();
     } else if (levelController->Data()->GetLevelData(levelController->LevelIndex())) {  // not so for a tool's own level
+        hologramLevelController->ShowCurrentHologramLevelForGameRestart(levelController->LevelIndex());
     }
     levelController->ReloadLevel();
 }
@@ -256,7 +272,10 @@ void GameManager::GoBackToTitleScreen() {
 }
 
 // Leaves the glow that the satellite comes back to.
-void GameManager::ReplaceLevelWithCore() { levelController->UnloadLevel(); }
+void GameManager::ReplaceLevelWithCore() {
+    levelController->UnloadLevel();
+    hologramLevelController->SpawnMainHologramPlanet(/*showModel=*/false, /*showCoreFX=*/true);
+}
 
 void GameManager::HidePanelsInstantly() {
     uiPanelManager->HideAllPanels(true);
@@ -277,6 +296,7 @@ void GameManager::UIExitLevelSequence_OnFadedOut() {
 
 // The satellite only ever comes back after a level was left.
 void GameManager::GameController_OnSatelliteEnteredScene() {
+    hologramLevelController->ShowMainHologramPlanetModel();
     gameController->PrepareForHologramFlow();
     if (!IsAR()) Show<UIPanelReinforcement>();
     GetPanel<UIPanelSettings>()->ShowPreGameLayout(true);

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "flow/GameManager.h"
+#include "flow/hologram/HologramLevelController.h"
 #include "foundation/data/GameConfig.h"
 #include "foundation/effects/FXAndSFXManager.h"
 #include "framework/adapters/VXAnalytics.h"
@@ -38,6 +39,7 @@ void DisposeAndDrop(std::unique_ptr<Controller>& controller) {
 }
 
 bool IsQuickBattle() { return GameConfigExtensions::IsQuickBattle(GameConfig::SelectedGameMode()); }
+HologramLevelController* Hologram() { return GameManager::Instance()->HologramLevelController(); }
 MovementLineManager* MovementLines() { return GameManager::Instance()->MovementLineManager(); }
 
 }  // namespace
@@ -93,6 +95,10 @@ void LevelController::ProceedLoadingLevel() {
     isLevelCompleted = false;
 
     planetController = std::make_unique<::PlanetController>();
+    planetController->OnPlanetCreated.Add(
+        this, [](const PlanetData* planet) { Hologram()->HideHologramPlanetById(planet->Id()); });
+    planetController->OnAllPlanetsCreationAlmostDone.Add(
+        this, &LevelController::PlanetController_OnAllPlanetsCreationAlmostDone);
     planetController->OnAllPlanetsCreated.Add(this, &LevelController::PlanetController_OnAllPlanetsCreated);
     planetController->Initialize(levelData->PlanetsData());
 
@@ -114,6 +120,8 @@ void LevelController::ProceedLoadingLevel() {
 
     planetController->CreatePlanets();
 }
+
+void LevelController::PlanetController_OnAllPlanetsCreationAlmostDone() { Hologram()->AnimateOutCurrentLevel(); }
 
 void LevelController::PlanetController_OnAllPlanetsCreated() {
     playerController->CreatePlayers();

@@ -70,6 +70,7 @@ public:
 
 private:
     void ProceedLoadingLevel();
+    void PlanetController_OnAllPlanetsCreationAlmostDone();
     void PlanetController_OnAllPlanetsCreated();
     void VictoryEvaluator_OnVictory(bool humanPlayerWon);
     void CompleteLevel(bool humanPlayerWon);

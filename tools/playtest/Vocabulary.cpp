@@ -9,6 +9,7 @@ void AddSoundWords(Vocabulary& words);
 void AddBattleWords(Vocabulary& words);
 void AddControlWords(Vocabulary& words);
 void AddFlowWords(Vocabulary& words);
+void AddHologramWords(Vocabulary& words);
 void AddMonkeyWords(Vocabulary& words);
 
 Vocabulary::Vocabulary() {
@@ -21,5 +22,6 @@ Vocabulary::Vocabulary() {
     AddBattleWords(*this);
     AddControlWords(*this);
     AddFlowWords(*this);
+    AddHologramWords(*this);
     AddMonkeyWords(*this);
 }

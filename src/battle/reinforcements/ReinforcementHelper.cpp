@@ -1,6 +1,8 @@
 #include "battle/reinforcements/ReinforcementHelper.h"
 
 #include "battle/reinforcements/ReinforcementManager.h"
+#include "flow/GameManager.h"
+#include "flow/hologram/HologramLevelController.h"
 #include "framework/ads/AdsController.h"
 #include "levels/LevelController.h"
 
@@ -17,5 +19,7 @@ bool ReinforcementHelper::CanShowPanelInGame() {
         (level->ReinforcementManager()->IsCoolingDown() || level->LevelIndex() == TutorialLevel)) {
         return false;
     }
+    if (GameManager::Instance()->HologramLevelController()->LoadLevelIndex() == TutorialLevel) return false;
+
     return AdsController::Instance()->IsAdReadyToBeShown();
 }

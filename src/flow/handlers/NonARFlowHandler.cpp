@@ -10,6 +10,7 @@
 #include "flow/ar/ARHitIndicator.h"
 #include "flow/camera/CameraController.h"
 #include "flow/handlers/NonARNavigationSphere.h"
+#include "flow/hologram/HologramLevelController.h"
 #include "foundation/settings/SettingsConnector.h"
 #include "foundation/utilities/InvokeHelper.h"
 #include "framework/adapters/VXAnalytics.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr float InitialSetupDelay = 1.2f;  // seconds in which the first hologram unfolds before the camera backs away
 constexpr float SphereDepth = 6;           // below the lowest planet
 
+HologramLevelController* Hologram() { return GameManager::Instance()->HologramLevelController(); }
 UIPanelInGame* InGamePanel() { return GameManager::Instance()->GetPanel<UIPanelInGame>(); }
 
 // Null until the level has loaded.
@@ -57,6 +59,10 @@ void NonARFlowHandler::Initialize(ARHitIndicator* arPlaneIndicator) {
     worldContainer = SceneObject::Create("WorldContainer");
 
     // The fly-by follows the game manager's answer to a tap, not the tap, which it may ignore.
+    Hologram()->TogglePinchDetection(false);
+    Hologram()->OnHologramLevelPreparingForGameStart.Add(
+        this, &NonARFlowHandler::HologramLevelController_OnHologramLevelPreparingForGameStart);
+    Hologram()->OnHologramLevelShown.Add(this, &NonARFlowHandler::HologramLevelController_OnHologramLevelShown);
 
     LevelController* level = LevelController::Current();
     level->OnLevelLoading.Add(this, &NonARFlowHandler::LevelController_OnLevelLoading);
@@ -97,6 +103,7 @@ void NonARFlowHandler::HologramLevelController_OnHologramLevelShown() {
     if (!std::exchange(isInitialFlow, false)) return SetupCameraControllerAndNavigationSphere(HologramLevel().get());
 
     // The fly-by needs the overview that the set-up has yet to choose.
+    Hologram()->TogglePlanetInputDetection(false);
     initialFlowInvokeEnumerator =
         InvokeHelper::Invoke(this, &NonARFlowHandler::HologramLevelController_OnHologramLevelShown, InitialSetupDelay);
 }
@@ -113,13 +120,16 @@ void NonARFlowHandler::SetupCameraControllerAndNavigationSphere(const LevelData*
     const bool isHologramStage = !LevelController::Current()->IsLevelLoaded();
     cameraController->SetAutoRotate(isHologramStage);
     if (isHologramStage) {
+        Hologram()->TogglePlanetInputDetection(false);
         navigationSphere->ForceShow();
     }
     navigationSphere->SetVisualsPosition({center.x, LevelDataExtensions::GetMinY(level) - SphereDepth, center.z},
                                          2 * radius);
 }
 
-void NonARFlowHandler::CameraController_OnCameraSetupComplete() {}
+void NonARFlowHandler::CameraController_OnCameraSetupComplete() {
+    if (!isRestartingGameFlow) Hologram()->TogglePlanetInputDetection(true);
+}
 
 void NonARFlowHandler::HologramLevelController_OnHologramLevelPreparingForGameStart() {
     cameraController->SetAutoRotate(false);
@@ -141,6 +151,7 @@ void NonARFlowHandler::CameraController_OnCameraSequenceComplete() {
 
 void NonARFlowHandler::LevelController_OnLevelLoading() {
     cameraController->SetAutoRotate(false);
+    if (Hologram()->IsHologramLevelActive()) return;
 
     // A tool has loaded this level directly, so no hologram has set the scene for it.
     const LevelData* level = LevelController::Current()->LevelData();

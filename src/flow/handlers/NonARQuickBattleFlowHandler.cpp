@@ -1,6 +1,7 @@
 #include "flow/handlers/NonARQuickBattleFlowHandler.h"
 
 #include "flow/GameManager.h"
+#include "flow/hologram/HologramLevelController.h"
 #include "levels/generator/LevelDataCreator.h"
 
 using VX::Level::Data::Creator::LevelDataCreator;
@@ -10,7 +11,10 @@ void NonARQuickBattleFlowHandler::Initialize(ARHitIndicator* arPlaneIndicator) {
     NonARFlowHandler::Initialize(arPlaneIndicator);
 }
 
-void NonARQuickBattleFlowHandler::OnHologramFlowStarted() { OnPrepareForHologramFlowCompleted(); }
+void NonARQuickBattleFlowHandler::OnHologramFlowStarted() {
+    GameManager::Instance()->HologramLevelController()->ShowHologramLevelGenerated();
+    OnPrepareForHologramFlowCompleted();
+}
 
 std::shared_ptr<VX::Level::Data::LevelData> NonARQuickBattleFlowHandler::HologramLevel() const {
     return LevelDataCreator::LevelData();

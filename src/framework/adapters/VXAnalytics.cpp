@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "flow/GameManager.h"
+#include "flow/hologram/HologramLevelController.h"
 #include "foundation/data/GameConfig.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "framework/analytics/ZQAnalytics.h"
@@ -56,7 +58,10 @@ bool IsSelectedModesTutorialCompleted() {
                                                       : RuntimeDataManager::IsNonARTutorialCompleted();
 }
 
-int GetCampaignLevelIndex() { return LevelController::Current()->LevelIndex(); }
+int GetCampaignLevelIndex() {
+    const HologramLevelController* hologram = GameManager::Instance()->HologramLevelController();
+    return hologram->IsHologramLevelActive() ? hologram->LoadLevelIndex() : LevelController::Current()->LevelIndex();
+}
 
 // What reinforcements are called for: the campaign's level, or the quick battle's difficulty.
 int ReinforcementIndex() {
