@@ -29,7 +29,7 @@ void main() {
     float burst = _GlitchEnabled * step(0.72, Hash(floor(tick / 4.0)));
     float slice = Hash(floor(height * 7.0) + tick) - 0.5;
     vToCamera = DirectionToCamera(world);
-    world += cross(vToCamera, vec3(0.0, 1.0, 0.0)) * (burst * slice * step(0.3, abs(slice)) * scale * 0.3);
+    world += cross(vToCamera, vec3(0.0, 1.0, 0.0)) * (burst * slice * step(0.3, abs(slice)) * scale * 0.16);
 
     vUv = aUv;
     vNormal = WorldNormal();

@@ -11,7 +11,7 @@ flat VARYING vec4 vTint;
 
 #ifdef VERTEX
 void main() {
-    vPlace = aPosition.xy;
+    vPlace = aPosition.xz;
     vWorld = WorldPosition();
     vTint = aTint;
     gl_Position = ToClip(vWorld);
