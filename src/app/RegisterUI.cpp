@@ -17,6 +17,7 @@
 #include "ui/panels/UIPanelDifficultyLevel.h"
 #include "ui/panels/UIPanelInGame.h"
 #include "ui/panels/UIPanelInGameAdvertisement.h"
+#include "ui/panels/UIPanelLevelSelection.h"
 #include "ui/panels/UIPanelReinforcement.h"
 #include "ui/panels/UIPanelReinforcementDialog.h"
 #include "ui/panels/UIPanelReloadLevel.h"
@@ -24,6 +25,9 @@
 #include "ui/panels/UIPanelSettings.h"
 #include "ui/panels/UIPanelSomethingWentWrongDialog.h"
 #include "ui/panels/UIPanelVictoryDefeat.h"
+#include "ui/wheel/RadialLayoutInputHandler.h"
+#include "ui/wheel/UIPanelButtonLevel.h"
+#include "ui/wheel/UIPanelButtonLevelSelectionEffect.h"
 #include "ui/widgets/TitleScreenUILanguageController.h"
 #include "ui/widgets/UIPulseController.h"
 #include "ui/widgets/UIWidgets.h"
@@ -42,6 +46,8 @@ void RegisterUI(StartupHooks&) {
                UIPanelSettings, UIPanelVictoryDefeat, UIPanelSatelliteBackButton>();
     Types::Add<UIPanelReinforcement, UIReinforcementButton, UIReinforcementNotification, UIReinforcementProgressBar,
                UIPanelReinforcementDialog, UIPanelInGameAdvertisement, UIPanelAdvertisementIndicator>();
+    Types::Add<UIPanelLevelSelection, RadialLayout, RadialLayoutInputHandler, DynamicRadialElement, UIPanelButtonLevel,
+               UIPanelButtonLevelSelectionEffect>();
     Types::Add<UIPanelDifficultyLevel, UIDifficultyLevelSelection, GameTestQuickBattleButton, UIPanelReloadLevel>();
     Types::Add<UIPulseController, UIHueShifterFX, UITextTypeWriter, RoundedBoxUIProperties,
                TitleScreenUILanguageController>();

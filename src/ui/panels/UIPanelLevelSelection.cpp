@@ -149,7 +149,8 @@ void UIPanelLevelSelection::HandleButtonUnlock() {
 
     // An element off the screen may still carry the same number.
     const auto unlocked = std::ranges::find_if(levelSelectionButtons, [this](const UIPanelButtonLevel* button) {
-        return button->LevelIndex() == currentSelectedButtonLevel && button->Object()->Get<DynamicRadialElement>()->IsOnScreen();
+        return button->LevelIndex() == currentSelectedButtonLevel &&
+               button->Object()->Get<DynamicRadialElement>()->IsOnScreen();
     });
     unlocked != levelSelectionButtons.end() ? (*unlocked)->PlayUnlockEffect() : OnUnlockingSequenceCompleted();
 }

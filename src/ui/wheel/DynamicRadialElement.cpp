@@ -6,7 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectLayout.h"
 
-void DynamicRadialElement::Initialize(int id, DynamicRadialElement* nextElementNeighbor, DynamicRadialElement* lastElementNeighbor, int totalElementsSimulated) {
+void DynamicRadialElement::Initialize(int id, DynamicRadialElement* nextElementNeighbor,
+                                      DynamicRadialElement* lastElementNeighbor, int totalElementsSimulated) {
     nextNeighbor = nextElementNeighbor;
     lastNeighbor = lastElementNeighbor;
     totalElementsToSimulate = totalElementsSimulated;
@@ -19,7 +20,8 @@ void DynamicRadialElement::UpdateRadialElement(RadialMoveDirection moveDirection
     CheckIfOnScreen();
     if (!forceUpdate && (wasOnScreen || !isOnScreen)) return;
 
-    const int following = moveDirection == RadialMoveDirection::Forward ? lastNeighbor->index + 1 : nextNeighbor->index - 1;
+    const int following =
+        moveDirection == RadialMoveDirection::Forward ? lastNeighbor->index + 1 : nextNeighbor->index - 1;
     OverrideIndex(WrapIndex(following, totalElementsToSimulate));
 }
 
@@ -30,5 +32,6 @@ void DynamicRadialElement::OverrideIndex(int targetIndex) {
 
 bool DynamicRadialElement::IsCornerVisible() const {
     const Rect screenBounds{Vec2(0), Screen::Size()};
-    return std::ranges::any_of(Object()->Get<RectLayout>()->WorldCorners(), [&](Vec3 corner) { return screenBounds.Contains(Vec2(corner)); });
+    return std::ranges::any_of(Object()->Get<RectLayout>()->WorldCorners(),
+                               [&](Vec3 corner) { return screenBounds.Contains(Vec2(corner)); });
 }

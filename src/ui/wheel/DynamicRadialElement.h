@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 
 enum class RadialMoveDirection {
-    Forward,   // the angle falls, and the indices that arrive count up
+    Forward,  // the angle falls, and the indices that arrive count up
     Backward,
 };
 

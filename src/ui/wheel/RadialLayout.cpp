@@ -26,10 +26,16 @@ void RadialLayoutSettings::Declare(Fields& fields) {
     fields.Add("endScrollDuration", endScrollDuration);
     fields.Add("focusOnElementSpeed", focusOnElementSpeed);
 
-    fields.Check("maxAngle", [this] { return 0 <= minAngle && minAngle < maxAngle && maxAngle <= 360; }, "must be above minAngle, and both from 0 to 360");
-    fields.Check("focusOnElementSpeed", [this] { return focusOnElementSpeed > 0 && endScrollDuration > 0 && endScrollDamping > 0; },
+    fields.Check(
+        "maxAngle", [this] { return 0 <= minAngle && minAngle < maxAngle && maxAngle <= 360; },
+        "must be above minAngle, and both from 0 to 360");
+    fields.Check(
+        "focusOnElementSpeed",
+        [this] { return focusOnElementSpeed > 0 && endScrollDuration > 0 && endScrollDamping > 0; },
         "must be above 0, like endScrollDuration and endScrollDamping, or a scroll never ends");
-    fields.Check("radialElementPrefab", [this] { return radialElementPrefab->Object()->Get<RectLayout>(); }, "needs a RectLayout");
+    fields.Check(
+        "radialElementPrefab", [this] { return radialElementPrefab->Object()->Get<RectLayout>(); },
+        "needs a RectLayout");
 }
 
 int RadialLayout::CalculateTotalDistanceToScroll(int current, int target, int count) {
@@ -45,7 +51,8 @@ void RadialLayout::Declare(Fields& fields) {
     fields.Add("hapticFeedbackStrength", hapticFeedbackStrength);
     fields.Required("radialLayoutSettings", radialLayoutSettings);
     fields.Add("inputHandler", inputHandler);
-    fields.Check("totalElementsToSpawn", [this] { return totalElementsToSpawn > 0; }, "must be above 0");
+    fields.Check(
+        "totalElementsToSpawn", [this] { return totalElementsToSpawn > 0; }, "must be above 0");
 }
 
 void RadialLayout::Initialize(int maxElementsToSimulate) {
@@ -73,10 +80,12 @@ void RadialLayout::UpdateElementsScreenState() {
 
 void RadialLayout::SetUpRadialElements() {
     const int count = totalElementsToSpawn;
-    for (int i = 0; i < count; ++i) radialElements.emplace_back(radialLayoutSettings.radialElementPrefab.Instantiate(Object()));
+    for (int i = 0; i < count; ++i)
+        radialElements.emplace_back(radialLayoutSettings.radialElementPrefab.Instantiate(Object()));
     CalculateRadial();
     for (int i = 0; i < count; ++i) {
-        radialElements[i]->Initialize(i + 1, radialElements[(i + 1) % count], radialElements[(i + count - 1) % count], totalElementsToSimulate);
+        radialElements[i]->Initialize(i + 1, radialElements[(i + 1) % count], radialElements[(i + count - 1) % count],
+                                      totalElementsToSimulate);
     }
 }
 
@@ -84,7 +93,8 @@ void RadialLayout::CalculateRadial() {
     float angle = currentAngle;
     for (const DynamicRadialElement* element : radialElements) {
         const Vec2 direction(std::cos(Math::Radians(angle)), std::sin(Math::Radians(angle)));
-        const Vec2 position = direction * radialLayoutSettings.elementDistanceFromCenter + radialLayoutSettings.padding.Total();
+        const Vec2 position =
+            direction * radialLayoutSettings.elementDistanceFromCenter + radialLayoutSettings.padding.Total();
         element->Object()->SetLocalPosition({position, 0});
         angle += DistanceBetweenElements();
     }
@@ -173,7 +183,8 @@ Routine RadialLayout::ScrollToAngle(float distanceToMove, float speed) {
         if (scrollNumber != ownNumber) break;
 
         remaining -= step;
-        if (remaining <= radialLayoutSettings.onScrollCompleteDistanceFromTarget && !std::exchange(hasReported, true)) ReportScrollComplete();
+        if (remaining <= radialLayoutSettings.onScrollCompleteDistanceFromTarget && !std::exchange(hasReported, true))
+            ReportScrollComplete();
     }
 }
 
@@ -196,10 +207,13 @@ float RadialLayout::DistanceBetweenElements() const {
 }
 
 // Halves go away from zero.
-float RadialLayout::RoundToElements(float angle) const { return DistanceBetweenElements() * std::round(angle / DistanceBetweenElements()); }
+float RadialLayout::RoundToElements(float angle) const {
+    return DistanceBetweenElements() * std::round(angle / DistanceBetweenElements());
+}
 
 float RadialLayout::CalculateTotalScrollDistanceToElement(int target) const {
-    const int steps = CalculateTotalDistanceToScroll(GetElementClosestToFocusPoint(true)->Index(), target, totalElementsToSimulate);
+    const int steps =
+        CalculateTotalDistanceToScroll(GetElementClosestToFocusPoint(true)->Index(), target, totalElementsToSimulate);
     return -DistanceBetweenElements() * static_cast<float>(steps) - OffsetFromSnap();
 }
 
@@ -207,7 +221,8 @@ DynamicRadialElement* RadialLayout::GetElementClosestToFocusPoint(bool checkOffs
     DynamicRadialElement* closest = nullptr;
     float closestDistance = Math::Infinity;
     for (DynamicRadialElement* element : radialElements) {
-        const float distance = glm::distance(element->Object()->LocalPosition(), radialLayoutSettings.focusPointRect->LocalPosition());
+        const float distance =
+            glm::distance(element->Object()->LocalPosition(), radialLayoutSettings.focusPointRect->LocalPosition());
         if (distance >= closestDistance || !(checkOffscreenElements || element->IsOnScreen())) continue;
         closest = element;
         closestDistance = distance;

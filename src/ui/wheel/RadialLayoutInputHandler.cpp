@@ -52,7 +52,9 @@ void RadialLayoutInputHandler::OnEndDrag() {
 void RadialLayoutInputHandler::OnPointerClick(const PointerEvent& event) {
     if (event.isDragging) return;
 
-    for (const SceneObject* hit : PointerRouter::RaycastUI(event.position)) {
+    std::vector<SceneObject*> hits;
+    PointerRouter::RaycastUI(event.position, hits);
+    for (const SceneObject* hit : hits) {
         const Button* button = hit->Get<Button>();
         if (!button || !button->IsInteractable()) continue;
         button->OnClick();
@@ -64,4 +66,6 @@ void RadialLayoutInputHandler::OnPointerExit(const PointerEvent& event) {
     if (isDragging && event.isDragging) PointerRouter::EndDrag(event.pointerId);
 }
 
-Vec2 RadialLayoutInputHandler::InCanvasUnits(Vec2 pixels) const { return pixels / Object()->GetInParents<Canvas>()->ScaleFactor(); }
+Vec2 RadialLayoutInputHandler::InCanvasUnits(Vec2 pixels) const {
+    return pixels / Object()->GetInParents<Canvas>()->ScaleFactor();
+}

@@ -28,7 +28,8 @@ void UIPanelButtonLevel::Declare(Fields& fields) {
     fields.Add("completionAchievableConfig", completionAchievableConfig);
     fields.Add("scrollingListElement", scrollingListElement);
     fields.Add("buttonEffect", buttonEffect);
-    fields.Check("buttonStates", [this] { return ListsEachStateOnce(); }, "must list each of the four states once");
+    fields.Check(
+        "buttonStates", [this] { return ListsEachStateOnce(); }, "must list each of the four states once");
 }
 
 bool UIPanelButtonLevel::ListsEachStateOnce() const {

@@ -24,10 +24,12 @@ void UIPanelButtonLevelCompletionIndicator::CompletionIndicatorConfig::Declare(F
     fields.Optional("objToDisableWhenSelected", objToDisableWhenSelected);
 }
 
-void UIPanelButtonLevelCompletionIndicator::Initialize(const CompletionIndicatorConfig& completionAchieved, const CompletionIndicatorConfig& completionAchievable) {
+void UIPanelButtonLevelCompletionIndicator::Initialize(const CompletionIndicatorConfig& completionAchieved,
+                                                       const CompletionIndicatorConfig& completionAchievable) {
     achievedConfig = completionAchieved;
     currentConfig = achievableConfig = completionAchievable;
-    completionTrackingActive = Device::Identity() == PlatformIdentity::IOS || Device::Identity() == PlatformIdentity::Editor;
+    completionTrackingActive =
+        Device::Identity() == PlatformIdentity::IOS || Device::Identity() == PlatformIdentity::Editor;
 }
 
 void UIPanelButtonLevelCompletionIndicator::RegisterEvents() {
@@ -38,7 +40,8 @@ void UIPanelButtonLevelCompletionIndicator::RegisterEvents() {
 
 void UIPanelButtonLevelCompletionIndicator::UnregisterEvents() {
     hasRewardPending = false;
-    if (completionTrackingActive && !Application::IsQuitting()) AdsController::Instance()->AdRewardReceived.RemoveAll(this);
+    if (completionTrackingActive && !Application::IsQuitting())
+        AdsController::Instance()->AdRewardReceived.RemoveAll(this);
 }
 
 void UIPanelButtonLevelCompletionIndicator::SetIconForLevel(int levelIndex, bool isUnlocked, bool isSelectedLevel) {

@@ -20,7 +20,8 @@ public:
         Ref<SceneObject> objToDisableWhenSelected;
     };
 
-    void Initialize(const CompletionIndicatorConfig& completionAchieved, const CompletionIndicatorConfig& completionAchievable);
+    void Initialize(const CompletionIndicatorConfig& completionAchieved,
+                    const CompletionIndicatorConfig& completionAchievable);
     void RegisterEvents();
     void UnregisterEvents();
     void Dispose() { UnregisterEvents(); }
@@ -34,7 +35,8 @@ private:
     CompletionIndicatorConfig achievedConfig;
     CompletionIndicatorConfig achievableConfig;
     CompletionIndicatorConfig currentConfig;
-    UIPanelButtonLevelCompletionStateType currentLevelCompletionState = UIPanelButtonLevelCompletionStateType::Achievable;
+    UIPanelButtonLevelCompletionStateType currentLevelCompletionState =
+        UIPanelButtonLevelCompletionStateType::Achievable;
     bool completionTrackingActive = false;
     bool hasRewardPending = false;
 };

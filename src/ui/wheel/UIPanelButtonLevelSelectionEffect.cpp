@@ -47,5 +47,7 @@ void UIPanelButtonLevelSelectionEffect::ResetEffect(bool) {
 }
 
 Tween UIPanelButtonLevelSelectionEffect::Punch(float seconds) {
-    return Tween::PunchScale(this, buttonContainer, punchScale, seconds).OnComplete([this] { SendOnClickEffectCompletedEvent(); });
+    return Tween::PunchScale(this, buttonContainer, punchScale, seconds).OnComplete([this] {
+        SendOnClickEffectCompletedEvent();
+    });
 }
