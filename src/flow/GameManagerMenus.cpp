@@ -12,6 +12,7 @@
 #include "ui/framework/UIPanelManager.h"
 #include "ui/panels/UIPanelDifficultyLevel.h"
 #include "ui/panels/UIPanelInGame.h"
+#include "ui/panels/UIPanelLevelSelection.h"
 #include "ui/panels/UIPanelReinforcement.h"
 #include "ui/panels/UIPanelReloadLevel.h"
 #include "ui/panels/UIPanelSatelliteBackButton.h"
@@ -62,6 +63,7 @@ void GameManager::ToggleQuickBattleControls(bool show) {
 void GameManager::HideHologramAndInGamePanels() {
     ToggleSettingsButton(false);
     ToggleQuickBattleButtons(false);
+    Hide<UIPanelLevelSelection>();
     Hide<UIPanelReinforcement>();
     Hide<UIPanelInGame>();
     Hide<UIPanelSatelliteBackButton>();
@@ -72,6 +74,7 @@ void GameManager::ShowHologramAndInGamePanels() {
     if (isHologramStage && IsQuickBattle()) return ToggleQuickBattleControls(true);
 
     Show<UIPanelReinforcement>();
+    if (isHologramStage) Show<UIPanelLevelSelection>();
     if (!isHologramStage) Show<UIPanelInGame>();
     if (!isHologramStage || !IsAR()) ToggleSettingsButton(true);
 }

@@ -25,6 +25,7 @@
 #include "ui/framework/UIPanelManager.h"
 #include "ui/panels/UIPanelInGame.h"
 #include "ui/panels/UIPanelInGameAdvertisement.h"
+#include "ui/panels/UIPanelLevelSelection.h"
 #include "ui/panels/UIPanelReinforcement.h"
 #include "ui/panels/UIPanelSatelliteBackButton.h"
 #include "ui/panels/UIPanelSettings.h"
@@ -41,6 +42,11 @@ void ResumeMusic() { GlobalMusicManager::Instance()->ResumeMusic(MusicResumeFade
 }  // namespace
 
 void GameManager::SubscribeToStagePanels() {
+    auto* selection = GetPanel<UIPanelLevelSelection>();
+    selection->OnButtonBackClicked.Add(this, &GameManager::UIPanelLevelSelection_OnButtonBackClicked);
+    selection->OnUnlockingSequenceFinished.Add(this, &GameManager::UIPanelLevelSelection_OnUnlockingSequenceDone);
+    selection->OnLevelSelectionLevelSelected.Add(this, &GameManager::UIPanelLevelSelection_OnLevelSelected);
+    selection->OnSameLevelSelected.Add(this, &GameManager::UIPanelLevelSelection_OnSameLevelSelected);
     GetPanel<UIPanelSatelliteBackButton>()->OnButtonBackClicked.Add(
         this, &GameManager::UIPanelLevelSelection_OnButtonBackClicked);
 
@@ -104,6 +110,9 @@ void GameManager::GameController_OnPrepareForHologramFlowCompleted() {
         if (IsAR()) Show<UIPanelSatelliteBackButton>();
         return;
     }
+    const int selectedLevel = GetPanel<UIPanelLevelSelection>()->CurrentSelectedButtonLevel();
+    if (ReinforcementHelper::CanShowPanelOnLevel(selectedLevel)) Show<UIPanelReinforcement>();
+    Show<UIPanelLevelSelection>();
 }
 
 void GameManager::UIPanelLevelSelection_OnLevelSelected(int index) {
@@ -140,6 +149,9 @@ void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int level
 
     if (IsQuickBattle()) {
         if (IsAR()) Hide<UIPanelSatelliteBackButton>();
+    } else {
+        if (GetPanel<UIPanelLevelSelection>()->IsVisuallyBusy()) return;
+        Hide<UIPanelLevelSelection>();
     }
     Hide<UIPanelReinforcement>();
     ToggleQuickBattleButtons(false);
@@ -302,4 +314,7 @@ void GameManager::GameController_OnSatelliteEnteredScene() {
     GetPanel<UIPanelSettings>()->ShowPreGameLayout(true);
 
     // A quick battle's flow handler has shown the hologram; the wheel shows its own once it is at rest.
+    if (IsQuickBattle() || GetPanel<UIPanelLevelSelection>()->IsVisuallyBusy() || levelIndexToLoad == 0) return;
+
+    hologramLevelController->ShowHologramLevel(levelIndexToLoad);
 }

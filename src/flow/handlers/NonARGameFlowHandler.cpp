@@ -3,9 +3,10 @@
 #include "flow/GameManager.h"
 #include "flow/hologram/HologramLevelController.h"
 #include "levels/LevelController.h"
+#include "ui/panels/UIPanelLevelSelection.h"
 
 void NonARGameFlowHandler::OnHologramFlowStarted() {
-    GameManager::Instance()->HologramLevelController()->ShowHologramLevelForNextLevel();
+    GameManager::Instance()->GetPanel<UIPanelLevelSelection>()->ForceSelectLatestLevel();
     OnPrepareForHologramFlowCompleted();
 }
 
