@@ -10,6 +10,7 @@ void AddBattleWords(Vocabulary& words);
 void AddControlWords(Vocabulary& words);
 void AddFlowWords(Vocabulary& words);
 void AddHologramWords(Vocabulary& words);
+void AddBotWords(Vocabulary& words);
 void AddMonkeyWords(Vocabulary& words);
 
 Vocabulary::Vocabulary() {
@@ -23,5 +24,6 @@ Vocabulary::Vocabulary() {
     AddControlWords(*this);
     AddFlowWords(*this);
     AddHologramWords(*this);
+    AddBotWords(*this);
     AddMonkeyWords(*this);
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class LevelController;
+
+// Decides for the human as a competent player would, from what is on the screen: it saves ships that are lost where
+// they are, helps planets in need, takes what it can win, and otherwise gathers its fleets.
+class Bot {
+public:
+    struct Order {
+        int from;
+        int to;
+    };
+
+    // `idleSeconds` since its last order make it bolder, so that no battle ends in a stand-off.
+    Bot(const LevelController& level, float idleSeconds);
+
+    std::optional<Order> Choose() const;
+
+private:
+    struct Place {
+        int id;
+        Vec3 position;
+        int population;
+        bool isMine, isEnemys, isDying;
+        int mine = 0;  // ships in orbit
+        int theirs = 0;
+        int mineComing = 0;
+        int theirsComing = 0;
+
+        int Friends() const { return mine + mineComing; }
+        int Foes() const { return theirs + theirsComing; }
+        bool IsBeingTaken() const { return !isMine && Friends() > 0; }
+    };
+
+    float Urgency(const Place& from, const Place& to) const;
+    bool MustLeave(const Place& place) const;
+    bool Outnumbers(int ships, const Place& target, float seconds) const;
+
+    std::vector<Place> places;  // the living planets
+    const Place* rallyPoint = nullptr;
+    float oddsWanted;
+    bool isAtLimit;
+};

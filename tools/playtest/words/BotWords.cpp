@@ -1,0 +1,61 @@
+// A player that plays beside the script.
+
+#include <memory>
+
+#include "battle/players/PlayerController.h"
+#include "battle/players/PlayerHuman.h"
+#include "engine/core/Time.h"
+#include "levels/LevelController.h"
+#include "playtest/Bot.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+struct BotState {
+    bool isOn = false;
+    long nextFrame = 0;
+    float idleSeconds = 0;
+};
+
+// Null while the player may not give orders.
+const PlayerPlanetSelector* Selector() {
+    const LevelController* level = LevelController::Current();
+    if (!level || !level->IsLevelPlaying() || Time::Scale() == 0) return nullptr;
+    const PlayerPlanetSelector* selector = level->PlayerController()->GetPlayerHuman()->PlanetSelector();
+    return selector->detectPlanetSelection ? selector : nullptr;
+}
+
+// A planet that is off the screen is passed over, as a player would have to.
+void TryTap(Playtest& playtest, int planetId) {
+    std::optional<Vec2> point;
+    try {
+        point = playtest.Locate("planet:" + std::to_string(planetId));
+    } catch (const Failure&) {
+        return;
+    }
+    playtest.Tap(*point);
+}
+
+void TakeTurn(Playtest& playtest, BotState& state) {
+    if (!state.isOn || playtest.FramesPlayed() < state.nextFrame || !playtest.IsRunning() || !Selector()) return;
+    state.nextFrame = playtest.FramesPlayed() + Playtest::FramesIn(1);
+
+    // What a missed tap left selected.
+    if (Selector()->IsAnyPlanetSelected()) return TryTap(playtest, Selector()->SelectedPlanetId());
+
+    const std::optional<Bot::Order> order = Bot(*LevelController::Current(), state.idleSeconds++).Choose();
+    if (!order) return;
+    state.idleSeconds = 0;
+    TryTap(playtest, order->from);
+    if (Selector() && Selector()->IsPlanetSelected(order->from)) TryTap(playtest, order->to);
+}
+
+}  // namespace
+
+void AddBotWords(Vocabulary& words) {
+    const auto state = std::make_shared<BotState>();
+    words.commands["bot"] = {[state](Arguments& arguments) -> Vocabulary::Action {
+        return [state, isOn = arguments.OnOrOff()](Playtest&) { *state = {.isOn = isOn}; };
+    }};
+    words.beforeEachFrame.push_back([state](Playtest& playtest) { TakeTurn(playtest, *state); });
+}
