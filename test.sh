@@ -18,7 +18,7 @@ run_tests() {
 }
 
 stage_style() {
-    find src tools tests $([[ -d bench ]] && echo bench) \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    find src tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
         xargs -0 -n 40 -P "$(job_count)" clang-format --dry-run --Werror
     tools/scripts/check-includes.sh
 }
@@ -27,7 +27,7 @@ stage_release() {
     build release build all
     run_tests build
     # Only shows that the benchmarks still run; figures need a quiet machine and more time.
-    [[ ! -d bench ]] || build/vexarion-bench --benchmark_min_time=0.01
+    build/vexarion-bench --benchmark_min_time=0.01
 }
 
 stage_asan() {

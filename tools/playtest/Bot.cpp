@@ -16,6 +16,7 @@ constexpr float ShipSecondsToColonise = 180;
 
 constexpr float SafeOdds = 1.25f;
 constexpr float PatienceSeconds = 60;  // after which any odds will do
+constexpr int HopelessOdds = 5;
 constexpr int SmallestUsefulFleet = 8;
 
 // Each kind of order outranks all of the kinds below it.
@@ -44,9 +45,14 @@ Bot::Bot(const LevelController& level, float idleSeconds)
         }
         places.push_back(place);
     }
+    int friends = 0;
+    int foes = 0;
     for (const Place& place : places) {
+        friends += place.Friends();
+        foes += place.Foes();
         if (!MustLeave(place) && place.Friends() > (rallyPoint ? rallyPoint->Friends() : 0)) rallyPoint = &place;
     }
+    isLastStand = foes > HopelessOdds * friends;
 }
 
 std::optional<Bot::Order> Bot::Choose() const {
@@ -68,6 +74,7 @@ float Bot::Urgency(const Place& from, const Place& to) const {
     const auto ships = static_cast<float>(from.mine);
     const bool wouldWin = Outnumbers(from.mine + to.Friends(), to, seconds);
 
+    if (isLastStand) return to.Foes() > from.Foes() && from.Foes() == 0 ? Gather - seconds : 0;
     if (MustLeave(from)) return wouldWin ? Escape - seconds : from.isDying ? Rescue - seconds : 0;
     // Ships that hold off an attack, or are colonising, are needed where they are.
     if (from.Foes() > 0 || !from.isMine) return 0;

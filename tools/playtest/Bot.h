@@ -45,4 +45,5 @@ private:
     const Place* rallyPoint = nullptr;
     float oddsWanted;
     bool isAtLimit;
+    bool isLastStand;  // the battle is lost: it seeks a fight rather than run for ever
 };
