@@ -11,7 +11,7 @@ class Device;
 // window does. It neither draws nor needs a sound device, and one process can run it again and again.
 class Game {
 public:
-    static constexpr const char* FirstScene = "GameScene";
+    static constexpr const char* FirstScene = "TitleScreen";
 
     struct Options {
         Engine::Options engine;

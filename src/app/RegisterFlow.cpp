@@ -1,10 +1,11 @@
 #include "app/Registration.h"
-#include "app/Showcase.h"
 #include "engine/content/Types.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "flow/Satellite.h"
 #include "flow/ar/ARHitIndicator.h"
+#include "flow/ar/ARSupportChecker.h"
+#include "flow/ar/ARToggleStateController.h"
 #include "flow/camera/CameraController.h"
 #include "flow/camera/OverlayCameraStackJoiner.h"
 #include "flow/debug/DebugConsole.h"
@@ -20,14 +21,22 @@
 #include "flow/input/MovementTester.h"
 #include "flow/loading/BaseLoader.h"
 #include "flow/loading/SceneLoader.h"
+#include "flow/title/TitleScreenIntroCameraSequence.h"
+#include "flow/title/TitleScreenManager.h"
+#include "flow/title/TitleScreenPrivacyOptionsButton.h"
+#include "flow/title/TitleScreenShipController.h"
+#include "flow/title/TitleScreenUIPanelManager.h"
+#include "flow/title/TitleScreenVisuals.h"
 
 void RegisterFlow(StartupHooks& hooks) {
     Types::Add<CameraController, GeneralInputReceiver, MovementTester, OverlayCameraStackJoiner>();
     Types::Add<HologramLevelSettings, HologramPlanet, HologramSpaceshipGroup, HologramSpawnerPoint,
                ScannerFXController>();
     Types::Add<BaseLoader, SceneLoader>();
+    Types::Add<TitleScreenManager, TitleScreenUIPanelManager, TitleScreenIntroCameraSequence, TitleScreenVisuals, TitleScreenPlanet, TitleScreenShipController, TitleScreenPrivacyOptionsButton, ARToggleStateController>();
     Types::Add<GameManager, GameController, Satellite, ARHitIndicator>();
     Types::Add<NonARGameFlowHandler, NonARQuickBattleFlowHandler, NonARNavigationSphere>();
-    Types::Add<DebugConsole, Showcase>();
+    Types::Add<DebugConsole>();
     hooks.afterFirstScene.push_back(DebugConsole::Install);
+    hooks.afterFirstScene.push_back(ARSupportChecker::AddDebugOptions);
 }

@@ -28,12 +28,17 @@
 #include "ui/wheel/RadialLayoutInputHandler.h"
 #include "ui/wheel/UIPanelButtonLevel.h"
 #include "ui/wheel/UIPanelButtonLevelSelectionEffect.h"
+#include "ui/title/UIPanelGameModeSelection.h"
+#include "ui/title/UIPanelGameModeSelectionCard.h"
+#include "ui/title/UIPanelTitleScreen.h"
+#include "ui/title/UIPanelTitleScreenSettings.h"
 #include "ui/widgets/TitleScreenUILanguageController.h"
 #include "ui/widgets/UIPulseController.h"
 #include "ui/widgets/UIWidgets.h"
 
 void RegisterUI(StartupHooks&) {
     Types::Add<UIPanel, UIPanelManager, UIPanelSoundPlayer, UIExitLevelSequence>();
+    Types::Add<UIPanelTitleScreen, UIPanelTitleScreenBackButtonPopup, UIPanelTitleScreenSettings, UIPanelGameModeSelection, UIPanelGameModeSelectionCard, UIPanelGameModeSelectionCardAR, UIPanelGameModeSelectionCardLock>();
     Types::Add<UIPanelButton, UIPanelButtonHold, UIPanelButtonToggle, UIPanelButtonToggleSwitchSprites,
                UIPanelButtonMultiToggle, UIPanelButtonToggleAnimateSwitch, UIPanelButtonToggleAnimated>();
     Types::Add<UIPanelEffectFadeInOut, UIPanelEffectScaleUpDown, UIPanelEffectSlideInOut, UIPanelEffectLevelSelection,

@@ -4,6 +4,7 @@
 
 #include "platform/DeviceLocale.h"
 
+class ARService;
 class AdsService;
 class AnalyticsService;
 class ConsentService;
@@ -56,6 +57,7 @@ public:
     virtual ReviewService& Review() = 0;
     virtual ::Vibrator& Vibrator() = 0;
     virtual WebService& Web() = 0;
+    virtual ARService& AR() = 0;
 
     // Delivers the answers that are due. The game calls it before each frame.
     virtual void Update() = 0;

@@ -29,7 +29,9 @@ float HazeClouds(vec3 point);
 
 // Equirectangular maps with north at the top.
 struct PlanetMaps {
-    explicit PlanetMaps(World world);
+    static constexpr int UsualWidth = 1024;
+
+    explicit PlanetMaps(World world, int width = UsualWidth);
 
     Image albedo;  // with the relief shaded in
     Image emission;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Device.h"
+#include "platform/desktop/DesktopAR.h"
 #include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopConsent.h"
@@ -36,6 +37,7 @@ public:
     DesktopReview& Review() override { return review; }
     DesktopVibrator& Vibrator() override { return vibrator; }
     DesktopWeb& Web() override { return web; }
+    DesktopAR& AR() override { return ar; }
 
     void Update() override;
 
@@ -50,4 +52,5 @@ private:
     DesktopWeb web{context};
     DesktopReview review{context, web};
     DesktopVibrator vibrator{context};
+    DesktopAR ar{context};
 };

@@ -28,6 +28,7 @@ struct DeviceConditions {
     Ads ads = Ads::Ready;
     bool analyticsAvailable = true;
     bool arSupported = true;
+    bool arInstalled = true;
     bool vibrator = true;
     bool amplitudeControl = true;
     std::optional<std::string> openedNotification;  // its intent data

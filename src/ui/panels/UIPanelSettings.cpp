@@ -4,12 +4,8 @@
 #include "foundation/data/GameConfig.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "framework/adapters/VXAnalytics.h"
-#include "framework/haptics/HapticManager.h"
 #include "ui/buttons/UIPanelButtonMultiToggle.h"
-#include "ui/buttons/UIPanelButtonToggle.h"
 #include "ui/widgets/TitleScreenUILanguageController.h"
-
-using ZQ::Haptics::HapticManager;
 
 namespace {
 
@@ -26,9 +22,7 @@ void UIPanelSettings::Declare(Fields& fields) {
     fields.Add("buttonRestartLevel", buttonRestartLevel);
     fields.Add("buttonLevelSelection", buttonLevelSelection);
     fields.Add("buttonReturnHome", buttonReturnHome);
-    fields.Add("buttonSFX", buttonSFX);
-    fields.Add("buttonMusic", buttonMusic);
-    fields.Add("buttonVibrations", buttonVibrations);
+    switches.Declare(fields);
     fields.Add("buttonAR", buttonAR);
     fields.Add("gapNonAR", gapNonAR);
 }
@@ -45,20 +39,7 @@ void UIPanelSettings::Initialize(UIPanelSoundPlayer* soundPlayer) {
     buttonRestartLevel->AddButtonOnClickEvent(this, [this] { CloseAndStay(OnButtonRestartClicked); });
     buttonLevelSelection->AddButtonOnClickEvent(this, [this] { CloseAndLeave(OnButtonLevelSelectClicked); });
     buttonReturnHome->AddButtonOnClickEvent(this, [this] { CloseAndLeave(OnButtonReturnHomeClicked); });
-    InitializeSwitches();
-}
-
-void UIPanelSettings::InitializeSwitches() {
-    buttonSFX->AddButtonOnClickEvent(this, [] { RuntimeDataManager::ToggleSFXMute(!RuntimeDataManager::SFXMuted()); });
-    buttonSFX->SetButtonToggle(!RuntimeDataManager::SFXMuted(), false);
-
-    buttonMusic->AddButtonOnClickEvent(this,
-                                       [] { RuntimeDataManager::ToggleMusicMute(!RuntimeDataManager::MusicMuted()); });
-    buttonMusic->SetButtonToggle(!RuntimeDataManager::MusicMuted(), false);
-
-    buttonVibrations->AddButtonOnClickEvent(this, &UIPanelSettings::ButtonVibrations_OnClicked);
-    buttonVibrations->SetButtonToggle(RuntimeDataManager::VibrationsEnabled(), false);
-    buttonVibrations->Object()->SetActive(HapticManager::IsSupported());
+    switches.Initialize();
 
     if (!IsAR()) return;
     buttonAR->AddButtonOnClickEvent(this, &UIPanelSettings::ButtonAR_OnClicked);
@@ -114,12 +95,6 @@ void UIPanelSettings::CloseAndLeave(const Event<>& choice) {
         choice();
     };
     HidePanel(false);
-}
-
-void UIPanelSettings::ButtonVibrations_OnClicked() {
-    const bool enabled = !RuntimeDataManager::VibrationsEnabled();
-    HapticManager::ToggleHaptics(enabled);
-    RuntimeDataManager::SaveVibrationsState(enabled);
 }
 
 void UIPanelSettings::ButtonAR_OnClicked() {

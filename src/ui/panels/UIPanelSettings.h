@@ -2,10 +2,10 @@
 
 #include "ui/framework/EdgeButton.h"
 #include "ui/framework/UIPanelPopUp.h"
+#include "ui/widgets/SettingsSwitches.h"
 
 class TitleScreenUILanguageController;
 class UIPanelButtonMultiToggle;
-class UIPanelButtonToggle;
 
 // The game scene's menu and the button that opens it. Its switches act at once; a choice that leaves the menu is
 // reported when the menu has closed, and only the last one made.
@@ -27,10 +27,8 @@ public:
 
 private:
     void OnHidePanelComplete() override;
-    void InitializeSwitches();
     void CloseAndStay(const Event<>& choice);
     void CloseAndLeave(const Event<>& choice);
-    void ButtonVibrations_OnClicked();
     void ButtonAR_OnClicked();
     void ReportSkyboxChange();
 
@@ -41,9 +39,7 @@ private:
     Ref<UIPanelButton> buttonRestartLevel;
     Ref<UIPanelButton> buttonLevelSelection;
     Ref<UIPanelButton> buttonReturnHome;
-    Ref<UIPanelButtonToggle> buttonSFX;
-    Ref<UIPanelButtonToggle> buttonMusic;
-    Ref<UIPanelButtonToggle> buttonVibrations;
+    SettingsSwitches switches;
     Ref<UIPanelButtonMultiToggle> buttonAR;  // its values are those of SkyboxTransparencyType
     Ref<SceneObject> gapNonAR;               // stands in for buttonAR
 

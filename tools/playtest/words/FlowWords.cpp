@@ -28,7 +28,17 @@ namespace {
 
 constexpr float CurtainTimeLimit = 10;  // seconds
 
+// Without the intro, as on a later visit.
+void OpenTitle(Playtest& playtest) {
+    playtest.Step();  // the run's first visit starts, and counts the run
+    playtest.RunUntil([] { return !SceneLoader::IsLoading(); }, CurtainTimeLimit);
+    Scenes::Load(SceneNames::TitleScreen);
+    playtest.Step();
+    playtest.Step();
+}
+
 Action ReadOpen(Arguments& arguments) {
+    if (arguments.Accept("title")) return OpenTitle;
     const auto mode = arguments.Choice<GameMode>({{"campaign", GameMode::Campaign}, {"quick", GameMode::QuickBattle}});
     return [mode](Playtest& playtest) { OpenGameScene(playtest, mode); };
 }
@@ -57,6 +67,8 @@ Action ReadConsole(Arguments& arguments) {
 Json ReadFlow(Playtest&) {
     const GameController* controller = GameManager::Instance() ? GameManager::Instance()->GameController() : nullptr;
     return {{"loading", SceneLoader::IsLoading()},
+            {"gameMode", EnumName(GameConfig::SelectedGameMode())},
+            {"xrMode", EnumName(GameConfig::SelectedXRMode())},
             {"placed", controller && controller->IndicatorPlaced()},
             {"satelliteShowing", controller && controller->Satellite()->Object()->IsActiveSelf()},
             {"satelliteOrbiting", controller && controller->IsSatelliteOrbiting()}};
