@@ -2,6 +2,7 @@
 
 #include "app/Showcase.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Content.h"
 #include "engine/content/Types.h"
 #include "engine/input/Input.h"
 
@@ -16,6 +17,8 @@ protected:
     Bitmap PlayOneSecond() {
         Restart();
         Types::Add<Showcase>();
+        // Its scene is kept apart from the shared test content, where the class would be unknown.
+        Content::SetFolders({Content::FindFolder() + "/../tests/app/showcase", Content::FindFolder()});
         Screen::Resize(1280, 720);
         engine->LoadFirstScene("Showcase");
         RunFor(1);

@@ -19,6 +19,7 @@
 #include "flow/debug/DebugConsole.h"
 #include "flow/loading/SceneLoader.h"
 #include "flow/loading/SceneNames.h"
+#include "foundation/data/RuntimeDataManager.h"
 #include "framework/language/ZQBaseLanguageManager.h"
 #include "playtest/Playtest.h"
 
@@ -89,6 +90,7 @@ Json ReadPanels(Playtest&) {
 void OpenGameScene(Playtest& playtest, GameMode mode) {
     playtest.RunUntil([] { return !SceneLoader::IsLoading(); }, CurtainTimeLimit);
     ZQ::Base::Language::ZQBaseLanguageManager::Instance()->LoadModuleLanguage(GameLanguageModule);
+    RuntimeDataManager::SetIsNewSession(false);  // the way home must not lead into the intro
     GameConfig::SetSelectedGameMode(mode);
     ApplicationHelper::ConfigureForGameScene(false);
     Scenes::Load(SceneNames::GameScene);
