@@ -16,6 +16,7 @@
 #include "engine/render/effects/GlowLine.h"
 #include "engine/render/effects/Line.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/Starfield.h"
 #include "engine/render/effects/Trail.h"
 #include "engine/scene/BezierSpline.h"
 #include "engine/scene/Component.h"
@@ -34,7 +35,7 @@ void RegisterEngineTypes() {
     Types::Add<Camera, Light, Material, Mesh, MeshRenderer, SpriteRenderer>();
 
     // Effects and animation
-    Types::Add<Animator, BezierSpline, EffectSpace, GlowLine, Line, ParticleSystem, PathTween, Trail>();
+    Types::Add<Animator, BezierSpline, EffectSpace, GlowLine, Line, ParticleSystem, PathTween, Starfield, Trail>();
 
     // Input and interface
     Types::Add<BoxCollider, PointerTrigger, SphereCollider>();

@@ -21,6 +21,8 @@
 #include "framework/adapters/VXAnalytics.h"
 #include "levels/data/LevelCheck.h"
 #include "levels/data/LevelData.h"
+#include "levels/decorations/DecorationController.h"
+#include "levels/finale/EndSequence.h"
 #include "levels/generator/LevelCreatorConfigurationController.h"
 #include "levels/generator/LevelDataCreator.h"
 #include "levels/lines/MovementLineManager.h"
@@ -102,6 +104,9 @@ void LevelController::ProceedLoadingLevel() {
     planetController->OnAllPlanetsCreated.Add(this, &LevelController::PlanetController_OnAllPlanetsCreated);
     planetController->Initialize(levelData->PlanetsData());
 
+    decorationController = std::make_unique<::DecorationController>();
+    decorationController->Initialize(levelData->DecorationData());
+
     reinforcementManager = std::make_unique<::ReinforcementManager>();
     reinforcementManager->Initialize(levelData->ReinforcementSpawnPointsData());
 
@@ -118,10 +123,19 @@ void LevelController::ProceedLoadingLevel() {
     victoryEvaluator->Initialize(VictoryType::EnemyPlayersDefeated);
     victoryEvaluator->OnVictory.Add(this, &LevelController::VictoryEvaluator_OnVictory);
 
+    if (LevelDataExtensions::HasEndSequence(levelData.get())) {
+        endSequenceController = std::make_unique<EndSequenceController>();
+        endSequenceController->Initialize(levelData->EndSequence());
+        endSequenceController->OnSequenceCompleted.Add(this, [this] { CompleteLevel(true); });
+    }
+
     planetController->CreatePlanets();
 }
 
-void LevelController::PlanetController_OnAllPlanetsCreationAlmostDone() { Hologram()->AnimateOutCurrentLevel(); }
+void LevelController::PlanetController_OnAllPlanetsCreationAlmostDone() {
+    Hologram()->AnimateOutCurrentLevel();
+    decorationController->AnimateIn();
+}
 
 void LevelController::PlanetController_OnAllPlanetsCreated() {
     playerController->CreatePlayers();
@@ -137,11 +151,13 @@ void LevelController::UnloadLevel() {
     isLevelPlaying = false;
     OnLevelUnloading();
 
+    if (endSequenceController) DisposeAndDrop(endSequenceController);
     victoryEvaluator = nullptr;
     DisposeAndDrop(playerController);
     DisposeAndDrop(spaceshipGroupController);
     DisposeAndDrop(obstacleManager);
     DisposeAndDrop(reinforcementManager);
+    DisposeAndDrop(decorationController);
     DisposeAndDrop(planetController);
     GameManager::Instance()->FxAndSfxManager()->StopAllFXAndSFX();
     MovementLines()->HideLinesImmediately();
@@ -153,6 +169,8 @@ void LevelController::ExecuteLevel() {
     spaceshipGroupController->Execute();
     planetController->Execute();
     playerController->Execute();
+    decorationController->Execute();
+    if (endSequenceController) endSequenceController->Execute();
 }
 
 void LevelController::LateExecuteLevel() {
@@ -187,6 +205,8 @@ void LevelController::VictoryEvaluator_OnVictory(bool humanPlayerWon) {
     VXAnalytics::LogLevelPlayTimeEvent(minutes, LevelIndex(), humanPlayerWon);
     VXAnalytics::TryLogTutorialLevelCompleted(LevelIndex(), humanPlayerWon);
     OnLevelGameplayFinished();
+    if (humanPlayerWon && endSequenceController) return endSequenceController->Begin();
+
     CompleteLevel(humanPlayerWon);
 }
 

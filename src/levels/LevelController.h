@@ -7,6 +7,8 @@
 #include "foundation/settings/PlayerName.h"
 #include "levels/data/LevelDataManager.h"
 
+class DecorationController;
+class EndSequenceController;
 class LevelObstacleManager;
 class PlanetController;
 class PlayerController;
@@ -63,6 +65,7 @@ public:
     bool HasHumanPlayerWon() const;
 
     ::PlanetController* PlanetController() const { return planetController.get(); }
+    ::DecorationController* DecorationController() const { return decorationController.get(); }
     ::ReinforcementManager* ReinforcementManager() const { return reinforcementManager.get(); }
     LevelObstacleManager* ObstacleManager() const { return obstacleManager.get(); }
     ::SpaceshipGroupController* SpaceshipGroupController() const { return spaceshipGroupController.get(); }
@@ -80,11 +83,13 @@ private:
     std::shared_ptr<const VX::Level::Data::LevelData> untouchedLevelData;  // what a reload starts from
 
     std::unique_ptr<::PlanetController> planetController;
+    std::unique_ptr<::DecorationController> decorationController;
     std::unique_ptr<::ReinforcementManager> reinforcementManager;
     std::unique_ptr<LevelObstacleManager> obstacleManager;
     std::unique_ptr<::SpaceshipGroupController> spaceshipGroupController;
     std::unique_ptr<::PlayerController> playerController;
     std::unique_ptr<VictoryEvaluator> victoryEvaluator;
+    std::unique_ptr<EndSequenceController> endSequenceController;  // only in a level that has a finale
 
     bool isLevelLoaded = false;
     bool isLevelPlaying = false;

@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "flow/hologram/HologramLevelSettings.h"
 #include "foundation/settings/GlobalSettings.h"
+#include "levels/decorations/DecorationPrefabSettingsContainer.h"
 #include "levels/generator/LevelCreatorConfigurationManager.h"
 #include "levels/skybox/SkyboxSettingsContainer.h"
 
@@ -36,5 +37,6 @@ void SettingsConnector::Declare(Fields& fields) {
     // Levels and game flow
     fields.Add("hologramLevelSettings", hologramLevelSettings);
     fields.Add("_levelCreatorConfigurationManager", levelCreatorConfigurationManager);
+    fields.Add("decorationPrefabSettingsContainer", decorationPrefabSettingsContainer);
     fields.Add("skyboxSettingsContainer", skyboxSettingsContainer);
 }

@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "levels/data/LevelCheck.h"
 #include "levels/data/OrbitShape.h"
+#include "levels/finale/EndSequence.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ void DecorationData::Declare(Fields& fields) {
     fields.Add("at", position);
     fields.Add("rotation", rotation);
     fields.Add("scale", scale);
+    fields.Check(
+        "type", [this] { return type != DecorationType::None; }, "has no template");
 }
 
 namespace VX::Level::Data {
@@ -162,6 +165,8 @@ void Level::Declare(Fields& fields) {
     fields.Add("planets", data.planetsData);
     fields.Add("reinforcements", data.reinforcementSpawnPointsData);
     fields.Add("decorations", data.decorationData);
+    fields.Optional("endSequence", data.endSequence);
+    fields.Check("endSequence", [this] { return LevelCheck::FindEndSequenceMistake(&data); });
     fields.Check("planets", [this] { return LevelCheck::FindPlanetMistake(&data); });
     fields.Check("reinforcements", [this] { return LevelCheck::FindReinforcementMistake(&data); });
 }

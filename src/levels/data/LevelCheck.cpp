@@ -10,6 +10,7 @@
 #include "battle/reinforcements/ReinforcementSettingsContainer.h"
 #include "foundation/settings/SettingsConnector.h"
 #include "levels/data/LevelData.h"
+#include "levels/finale/EndSequence.h"
 
 namespace VX::Level::Data {
 
@@ -101,8 +102,19 @@ std::string LevelCheck::FindReinforcementMistake(const LevelData* level) {
     return {};
 }
 
+std::string LevelCheck::FindEndSequenceMistake(const LevelData* level) {
+    if (!LevelDataExtensions::HasEndSequence(level)) return {};
+
+    for (const int id : level->EndSequence()->PlanetIds()) {
+        if (std::ranges::count(level->PlanetsData(), id, &PlanetData::Id) == 0)
+            return fmt::format("the finale needs planet {}, which does not exist", id);
+    }
+    return {};
+}
+
 std::string LevelCheck::FindMistake(const LevelData* level) {
-    for (const auto find : {FindPlanetMistake, FindReinforcementMistake, FindTemplateMistake, FindPlayerMistake}) {
+    for (const auto find : {FindPlanetMistake, FindReinforcementMistake, FindEndSequenceMistake, FindTemplateMistake,
+                            FindPlayerMistake}) {
         if (std::string mistake = find(level); !mistake.empty()) return mistake;
     }
     return {};

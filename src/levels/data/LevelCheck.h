@@ -13,6 +13,7 @@ public:
     // What the level shows by itself. These are checked with the rest of the content.
     static std::string FindPlanetMistake(const LevelData* level);
     static std::string FindReinforcementMistake(const LevelData* level);
+    static std::string FindEndSequenceMistake(const LevelData* level);
 
     // All of that, and what depends on the scene's settings: the templates, the behaviours, and who the human is.
     static std::string FindMistake(const LevelData* level);
