@@ -26,12 +26,15 @@
 #include "flow/title/TitleScreenPrivacyOptionsButton.h"
 #include "flow/title/TitleScreenShipController.h"
 #include "flow/title/TitleScreenUIPanelManager.h"
+#include "flow/tutorials/TutorialSettings.h"
+#include "flow/camera/CameraAnchor.h"
 #include "flow/title/TitleScreenVisuals.h"
 
 void RegisterFlow(StartupHooks& hooks) {
-    Types::Add<CameraController, GeneralInputReceiver, MovementTester, OverlayCameraStackJoiner>();
+    Types::Add<CameraAnchor, CameraController, GeneralInputReceiver, MovementTester, OverlayCameraStackJoiner>();
     Types::Add<HologramLevelSettings, HologramPlanet, HologramSpaceshipGroup, HologramSpawnerPoint,
                ScannerFXController>();
+    Types::Add<TutorialSettings>();
     Types::Add<BaseLoader, SceneLoader>();
     Types::Add<TitleScreenManager, TitleScreenUIPanelManager, TitleScreenIntroCameraSequence, TitleScreenVisuals, TitleScreenPlanet, TitleScreenShipController, TitleScreenPrivacyOptionsButton, ARToggleStateController>();
     Types::Add<GameManager, GameController, Satellite, ARHitIndicator>();

@@ -14,6 +14,7 @@
 #include "levels/LevelController.h"
 #include "levels/lines/MovementLineManager.h"
 #include "levels/skybox/SkyboxController.h"
+#include "flow/tutorials/TutorialController.h"
 #include "ui/framework/UIExitLevelSequence.h"
 
 GameManager::GameManager() : gameCompletionTracker(std::make_unique<::GameCompletionTracker>()) {}
@@ -54,6 +55,8 @@ void GameManager::Start() {
 
     movementLineManager->Initialize();
     gamePause = std::make_unique<::GamePause>();
+    tutorialController = std::make_unique<::TutorialController>();
+    tutorialController->Initialize();
     gameController->Initialize();
     SubscribeToGameController();
     SceneLoader::OnLoadingAnimationInComplete.Add(this, &GameManager::SceneLoader_OnLoadingAnimationInComplete);

@@ -13,6 +13,7 @@ class HologramLevelController;
 class LevelController;
 class MovementLineManager;
 class SkyboxController;
+class TutorialController;
 class UIExitLevelSequence;
 namespace VX::Level::Data {
 class LevelData;
@@ -39,6 +40,7 @@ public:
     ::LevelController* LevelController() const { return levelController.get(); }
     ::HologramLevelController* HologramLevelController() const { return hologramLevelController.get(); }
     ::GameController* GameController() const { return gameController; }
+    ::TutorialController* TutorialController() const { return tutorialController.get(); }
     ::SkyboxController* SkyboxController() const { return skyboxController; }
     ::MovementLineManager* MovementLineManager() const { return movementLineManager; }
     FXAndSFXManager* FxAndSfxManager() const { return fxAndSfxManager; }
@@ -158,6 +160,7 @@ private:
 
     std::unique_ptr<::LevelController> levelController;
     std::unique_ptr<::HologramLevelController> hologramLevelController;
+    std::unique_ptr<::TutorialController> tutorialController;
     std::unique_ptr<::GameCompletionTracker> gameCompletionTracker;
     std::unique_ptr<::GamePause> gamePause;
     int levelIndexToLoad = 0;  // of the hologram that was last chosen; 0 for a quick battle

@@ -16,6 +16,7 @@
 #include "ui/panels/UIPanelReinforcement.h"
 #include "ui/panels/UIPanelReloadLevel.h"
 #include "ui/panels/UIPanelSatelliteBackButton.h"
+#include "flow/tutorials/TutorialController.h"
 #include "ui/panels/UIPanelSettings.h"
 
 using VX::Level::Data::Creator::LevelDataCreator;
@@ -132,6 +133,7 @@ void GameManager::UIPanelSettings_OnButtonResumeClicked() {
     ToggleSettingsButton(true);
 
     // In AR the menu can also be opened while the player is still finding a place for the world.
+    if (IsAR() && !(gameController->IndicatorPlaced() && ::TutorialController::IsARControlsTutorialCompleted())) return;
 
     Show<UIPanelReinforcement>();
     if (IsQuickBattle()) ToggleQuickBattleButtons(!levelController->IsLevelLoaded());
@@ -139,11 +141,13 @@ void GameManager::UIPanelSettings_OnButtonResumeClicked() {
 
 void GameManager::UIPanelSettings_OnButtonLevelSelectClicked() {
     VXAnalytics::LogLevelQuit(levelController->LevelIndex());
+    tutorialController->StopGameplayTutorial();
     uiExitLevelSequence->StartReturnToLevelSelectSequence();
 }
 
 void GameManager::UIPanelSettings_OnButtonReturnHomeClicked() {
     VXAnalytics::LogLevelQuit(levelController->LevelIndex());
+    tutorialController->StopGameplayTutorial();
     GoBackToTitleScreen();
 }
 

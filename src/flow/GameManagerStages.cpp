@@ -29,6 +29,7 @@
 #include "ui/panels/UIPanelReinforcement.h"
 #include "ui/panels/UIPanelSatelliteBackButton.h"
 #include "ui/panels/UIPanelSettings.h"
+#include "flow/tutorials/TutorialController.h"
 #include "ui/panels/UIPanelVictoryDefeat.h"
 
 using VX::Level::Data::Creator::LevelDataCreator;
@@ -174,6 +175,7 @@ void GameManager::GameplayController_OnGameplayStarted() {
     Show<UIPanelReinforcement>();
 
     // The tutorial allows orders when it has taught them.
+    if (levelController->LevelIndex() == ::TutorialController::LevelIndex) return tutorialController->StartGameplayTutorial();
 
     levelController->ReinforcementManager()->AnimateIn();
     TogglePlanetSelection(true);
@@ -198,6 +200,7 @@ void GameManager::SkipToBattle() {
 
 void GameManager::OnButtonRestartClicked() {
     VXAnalytics::LogLevelRestarted(levelController->LevelIndex());
+    tutorialController->StopGameplayTutorial();
     if (ReinforcementHelper::CanShowPanelWhenRestartingLevel()) return Show<UIPanelInGameAdvertisement>();
 
     RestartCurrentLevel();

@@ -17,6 +17,7 @@
 #include "levels/LevelController.h"
 #include "levels/data/LevelData.h"
 #include "levels/skybox/SkyboxController.h"
+#include "flow/tutorials/TutorialController.h"
 #include "ui/panels/UIPanelInGame.h"
 
 using VX::Level::Data::LevelDataExtensions;
@@ -189,6 +190,7 @@ void NonARFlowHandler::OnButtonChangeView_Hold(bool isHolding) {
     PlayerHuman* human = Human();
     if (!human) return;  // the button was let go of as the level went
 
+    if (!GameManager::Instance()->TutorialController()->IsGameplayTutorialActive())
     human->PlanetSelector()->TogglePlanetSelection(!isHolding && LevelController::Current()->IsLevelPlaying());
     human->OnPlanetClicked.Remove(this, &NonARFlowHandler::OnPlanetSelected);
     if (isHolding) human->OnPlanetClicked.Add(this, &NonARFlowHandler::OnPlanetSelected);

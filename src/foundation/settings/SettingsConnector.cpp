@@ -14,6 +14,7 @@
 #include "foundation/settings/GlobalSettings.h"
 #include "levels/decorations/DecorationPrefabSettingsContainer.h"
 #include "levels/generator/LevelCreatorConfigurationManager.h"
+#include "flow/tutorials/TutorialSettings.h"
 #include "levels/skybox/SkyboxSettingsContainer.h"
 
 SettingsConnector* SettingsConnector::Instance() {
@@ -36,6 +37,7 @@ void SettingsConnector::Declare(Fields& fields) {
 
     // Levels and game flow
     fields.Add("hologramLevelSettings", hologramLevelSettings);
+    fields.Add("tutorialSettings", tutorialSettings);
     fields.Add("_levelCreatorConfigurationManager", levelCreatorConfigurationManager);
     fields.Add("decorationPrefabSettingsContainer", decorationPrefabSettingsContainer);
     fields.Add("skyboxSettingsContainer", skyboxSettingsContainer);

@@ -17,6 +17,7 @@
 #include "levels/data/Level.h"
 #include "levels/generator/LevelDataCreator.h"
 #include "playtest/Playtest.h"
+#include "flow/tutorials/TutorialController.h"
 #include "playtest/words/FlowWords.h"
 
 using Action = Vocabulary::Action;
@@ -64,11 +65,34 @@ Action ReadLoad(Arguments& arguments) {
     };
 }
 
+// Does what the first level's hints ask of the camera, and leaves the view as it was.
+void PlayCameraTutorial(Playtest& playtest) {
+    constexpr float SettleTime = 1.5f;  // seconds that outlast a panel's slide and a camera's flight
+    const Vec2 center = Screen::Size() / 2.0f;
+    const Vec2 turn{200, 0};
+
+    playtest.Wait(SettleTime);
+    playtest.Drag(center, turn, 0.2f);
+    playtest.Drag(center + turn, -turn, 0.2f);
+
+    playtest.Press(playtest.Locate("ui:ChangeView"));
+    playtest.Wait(0.3f);
+    playtest.Tap("planet:0");
+    playtest.Release();
+    playtest.Wait(SettleTime);
+
+    playtest.Tap("ui:ChangeView");
+    if (!playtest.RunUntil([&] { return playtest.Read("/selection/enabled") == Json(true); }, SettleTime))
+        throw Failure("the camera tutorial did not end");
+}
+
 Action ReadStart(Arguments& arguments) {
     return [load = ReadLoad(arguments)](Playtest& playtest) {
         load(playtest);
         if (!playtest.RunUntil([] { return Level().IsLevelPlaying(); }, LoadTimeLimit))
             throw Failure("the battle did not begin");
+        if (GameManager::Instance()->TutorialController()->IsGameplayTutorialActive() &&
+            !GameConfigExtensions::IsAR(GameConfig::SelectedXRMode())) PlayCameraTutorial(playtest);
     };
 }
 
