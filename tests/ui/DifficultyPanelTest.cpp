@@ -15,7 +15,13 @@ class DifficultyPanelTest : public ScreenControlsTest {
 protected:
     DifficultyPanelTest() {
         Spawn("{template: templates/SettingsConnector.yaml}");
-        auto* manager = Spawn("{template: templates/panels/GameInterface.yaml}")->Get<UIPanelManager>();
+        const SceneObject* interface = Spawn(R"(
+template: templates/ui/PanelManager.yaml
+UIPanelManager: {panels: [DifficultyPanel]}
+children:
+  DifficultyPanel: {template: templates/panels/Difficulty.yaml}
+)");
+        auto* manager = interface->Get<UIPanelManager>();
         manager->Initialize();
         panel = manager->GetPanel<UIPanelDifficultyLevel>();
     }

@@ -77,6 +77,8 @@ void UIPanelLevelSelection::ForceSelectLatestLevel() {
 void UIPanelLevelSelection::OnShowPanelStartedAction() {
     TogglePanelInput(false);
     radialLayout->FocusOnElementInstantly(currentSelectedButtonLevel);
+    // The last hide may have caught the wheel between two levels.
+    radialLayout->FocusOnElementInstantlyNormally(currentSelectedButtonLevel);
     isAnimating = false;
     for (UIPanelButtonLevel* button : levelSelectionButtons) button->HandleButtonAboutToShow();
     if (GetNextLeveToShow() > totalLevelsUnlocked) {
