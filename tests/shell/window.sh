@@ -43,7 +43,7 @@ repeat_until() { await "$1" logged_or_try "$@"; }
 logged_or_try() { logged "$1" || { "$2"; false; }; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.1; }
 
-choose_campaign() { click PLAYXY; sleep 1; click CAMPXY; }
+choose_campaign() { click 640 390; sleep 1; click 330 380; }
 # The camera turns about the level, so its planets are somewhere on this ellipse.
 click_planets() {
     local point
