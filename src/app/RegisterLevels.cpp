@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 #include "engine/content/Types.h"
+#include "levels/builder/LevelMarkers.h"
 #include "levels/data/Level.h"
 #include "levels/decorations/DecorationKinds.h"
 #include "levels/decorations/DecorationPrefabSettingsContainer.h"
@@ -23,6 +24,8 @@ void RegisterLevels(StartupHooks&) {
                SpaceshipBigUnitJet>();
     Types::Add<EndSequenceBigSpaceship, EndSequencePlanetStatusSettings, EndSequenceSatellite,
                EndSequenceSatelliteController>();
+    Types::Add<LevelBuilderCamera, LevelBuilderSkyboxController, LevelPlanetMarkerInfo, LevelReinforcementMarkerInfo,
+               LevelReinforcementMarkerLine, LevelReinforcementMarkerVisual>();
 
     using namespace VX::Level::Data::Creator::Configuration;
     Types::Add<LevelCreatorConfiguration, LevelCreatorConfigurationManager>();
