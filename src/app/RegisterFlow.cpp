@@ -3,6 +3,9 @@
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "flow/Satellite.h"
+#include "flow/ar/ARFoundationController.h"
+#include "flow/ar/ARScanningHint.h"
+#include "flow/handlers/ARFlowHandler.h"
 #include "flow/ar/ARHitIndicator.h"
 #include "flow/ar/ARSupportChecker.h"
 #include "flow/ar/ARToggleStateController.h"
@@ -38,6 +41,8 @@ void RegisterFlow(StartupHooks& hooks) {
     Types::Add<BaseLoader, SceneLoader>();
     Types::Add<TitleScreenManager, TitleScreenUIPanelManager, TitleScreenIntroCameraSequence, TitleScreenVisuals, TitleScreenPlanet, TitleScreenShipController, TitleScreenPrivacyOptionsButton, ARToggleStateController>();
     Types::Add<GameManager, GameController, Satellite, ARHitIndicator>();
+    Types::Add<ARGameFlowHandler, ARQuickBattleFlowHandler, ARFoundationController>();
+    Types::Add<ARScanningHint, ARScanningHintAnimation, ARScanningSurfaceGyroController>();
     Types::Add<NonARGameFlowHandler, NonARQuickBattleFlowHandler, NonARNavigationSphere>();
     Types::Add<DebugConsole>();
     hooks.afterFirstScene.push_back(DebugConsole::Install);

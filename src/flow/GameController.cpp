@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "flow/Satellite.h"
 #include "flow/ar/ARHitIndicator.h"
+#include "flow/handlers/ARFlowHandler.h"
 #include "flow/handlers/NonARGameFlowHandler.h"
 #include "flow/handlers/NonARQuickBattleFlowHandler.h"
 #include "foundation/data/GameConfig.h"
@@ -35,8 +36,12 @@ void GameController::Initialize() {
 }
 
 IGameFlowHandler* GameController::GetGameFlowHandler() const {
-    if (GameConfig::SelectedGameMode() == GameMode::QuickBattle)
-        return Object()->GetInChildren<NonARQuickBattleFlowHandler>();
+    const bool isQuickBattle = GameConfig::SelectedGameMode() == GameMode::QuickBattle;
+    if (GameConfigExtensions::IsAR(GameConfig::SelectedXRMode())) {
+        if (isQuickBattle) return Object()->GetInChildren<ARQuickBattleFlowHandler>();
+        return Object()->GetInChildren<ARGameFlowHandler>();
+    }
+    if (isQuickBattle) return Object()->GetInChildren<NonARQuickBattleFlowHandler>();
     return Object()->GetInChildren<NonARGameFlowHandler>();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Enum.h"
+
+class ARTracking;
 
 // In rising order of readiness.
 enum class ARSessionState { None, Unsupported, CheckingAvailability, NeedsInstall, Installing, Ready };
@@ -31,4 +34,6 @@ public:
     virtual bool SupportsInstall() const = 0;
     // Asks the system's list of packages, not the AR layer.
     virtual bool HasServicesPackage() const = 0;
+
+    virtual std::unique_ptr<ARTracking> StartSession() = 0;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/desktop/DesktopContext.h"
+#include "platform/desktop/SimulatedRoom.h"
 
 void DesktopAR::CheckAvailability(std::function<void(ARAvailability)> onAnswer) {
     context.later.Post([this, onAnswer = std::move(onAnswer)] { onAnswer(RefreshState()); });
@@ -16,6 +17,8 @@ void DesktopAR::Install(std::function<void(ARInstallationStatus)> onAnswer) {
 }
 
 bool DesktopAR::HasServicesPackage() const { return context.conditions.arSupported && context.conditions.arInstalled; }
+
+std::unique_ptr<ARTracking> DesktopAR::StartSession() { return std::make_unique<SimulatedRoom>(); }
 
 ARAvailability DesktopAR::RefreshState() {
     const ARAvailability availability{.supported = context.conditions.arSupported, .installed = HasServicesPackage()};

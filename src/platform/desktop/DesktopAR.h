@@ -16,6 +16,7 @@ public:
     void Install(std::function<void(ARInstallationStatus)> onAnswer) override;
     bool SupportsInstall() const override { return true; }
     bool HasServicesPackage() const override;
+    std::unique_ptr<ARTracking> StartSession() override;
 
 private:
     ARAvailability RefreshState();
