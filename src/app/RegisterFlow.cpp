@@ -4,14 +4,15 @@
 #include "flow/GameManager.h"
 #include "flow/Satellite.h"
 #include "flow/ar/ARFoundationController.h"
-#include "flow/ar/ARScanningHint.h"
-#include "flow/handlers/ARFlowHandler.h"
 #include "flow/ar/ARHitIndicator.h"
+#include "flow/ar/ARScanningHint.h"
 #include "flow/ar/ARSupportChecker.h"
 #include "flow/ar/ARToggleStateController.h"
+#include "flow/camera/CameraAnchor.h"
 #include "flow/camera/CameraController.h"
 #include "flow/camera/OverlayCameraStackJoiner.h"
 #include "flow/debug/DebugConsole.h"
+#include "flow/handlers/ARFlowHandler.h"
 #include "flow/handlers/NonARGameFlowHandler.h"
 #include "flow/handlers/NonARNavigationSphere.h"
 #include "flow/handlers/NonARQuickBattleFlowHandler.h"
@@ -29,9 +30,8 @@
 #include "flow/title/TitleScreenPrivacyOptionsButton.h"
 #include "flow/title/TitleScreenShipController.h"
 #include "flow/title/TitleScreenUIPanelManager.h"
-#include "flow/tutorials/TutorialSettings.h"
-#include "flow/camera/CameraAnchor.h"
 #include "flow/title/TitleScreenVisuals.h"
+#include "flow/tutorials/TutorialSettings.h"
 
 void RegisterFlow(StartupHooks& hooks) {
     Types::Add<CameraAnchor, CameraController, GeneralInputReceiver, MovementTester, OverlayCameraStackJoiner>();
@@ -39,7 +39,9 @@ void RegisterFlow(StartupHooks& hooks) {
                ScannerFXController>();
     Types::Add<TutorialSettings>();
     Types::Add<BaseLoader, SceneLoader>();
-    Types::Add<TitleScreenManager, TitleScreenUIPanelManager, TitleScreenIntroCameraSequence, TitleScreenVisuals, TitleScreenPlanet, TitleScreenShipController, TitleScreenPrivacyOptionsButton, ARToggleStateController>();
+    Types::Add<TitleScreenManager, TitleScreenUIPanelManager, TitleScreenIntroCameraSequence, TitleScreenVisuals,
+               TitleScreenPlanet, TitleScreenShipController, TitleScreenPrivacyOptionsButton,
+               ARToggleStateController>();
     Types::Add<GameManager, GameController, Satellite, ARHitIndicator>();
     Types::Add<ARGameFlowHandler, ARQuickBattleFlowHandler, ARFoundationController>();
     Types::Add<ARScanningHint, ARScanningHintAnimation, ARScanningSurfaceGyroController>();

@@ -10,6 +10,7 @@ void AddBattleWords(Vocabulary& words);
 void AddControlWords(Vocabulary& words);
 void AddFlowWords(Vocabulary& words);
 void AddHologramWords(Vocabulary& words);
+void AddARWords(Vocabulary& words);
 void AddBotWords(Vocabulary& words);
 void AddMonkeyWords(Vocabulary& words);
 
@@ -24,6 +25,7 @@ Vocabulary::Vocabulary() {
     AddControlWords(*this);
     AddFlowWords(*this);
     AddHologramWords(*this);
+    AddARWords(*this);
     AddBotWords(*this);
     AddMonkeyWords(*this);
 }

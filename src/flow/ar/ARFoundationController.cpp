@@ -24,8 +24,12 @@ void ARFoundationController::Declare(Fields& fields) {
     fields.Add("sessionOrigin", sessionOrigin);
     fields.Add("session", session);
     fields.Add("pointCloudManager", pointCloudManager);
-    fields.Check("arContentScale", [this] { return arContentScale > 0; }, "must be above 0");
-    fields.Check("useLinearCameraSpace", [this] { return !useLinearCameraSpace || (arKitLinearCameraBgMaterial && arCoreLinearCameraBgMaterial); }, "needs both background materials");
+    fields.Check(
+        "arContentScale", [this] { return arContentScale > 0; }, "must be above 0");
+    fields.Check(
+        "useLinearCameraSpace",
+        [this] { return !useLinearCameraSpace || (arKitLinearCameraBgMaterial && arCoreLinearCameraBgMaterial); },
+        "needs both background materials");
 }
 
 void ARFoundationController::Initialize() {

@@ -53,15 +53,21 @@ void ARScanningHintAnimation::Play() {
         Tween::Sequence(this)
             .Append(Tween::Scale(this, sphere, Vec3(1), sphereScaleDuration).Eased(sphereScaleEase))
             .Join(Tween::Scale(this, arrowsParent, Vec3(1), arrowParentScaleDuration).Eased(arrowParentScaleEase))
-            .Join(Tween::MoveLocal(this, arrowsParent, Vec3(0), arrowParentMoveDuration).Eased(arrowParentMoveEase).OnComplete([this] { RotateArrows(); }))
-            .Join(Tween::Scale(this, logo, Vec3(1), logoScaleDuration).Eased(logoScaleEase).Delayed(logoScaleDelay).OnComplete([this] { spinLogo = true; }))
+            .Join(Tween::MoveLocal(this, arrowsParent, Vec3(0), arrowParentMoveDuration)
+                      .Eased(arrowParentMoveEase)
+                      .OnComplete([this] { RotateArrows(); }))
+            .Join(Tween::Scale(this, logo, Vec3(1), logoScaleDuration)
+                      .Eased(logoScaleEase)
+                      .Delayed(logoScaleDelay)
+                      .OnComplete([this] { spinLogo = true; }))
             .OnComplete([this] { ShowParticlesAndText(); });
 }
 
 void ARScanningHintAnimation::RotateArrows() {
     rotateSequence = Tween::Sequence(this);
     for (size_t i = 0; i < arrows.size(); ++i) {
-        rotateSequence.Insert(0, Tween::RotateLocal(this, arrows[i], arrowDefaultRotationList[i], arrowRotateDuration).Eased(arrowRotateEase));
+        rotateSequence.Insert(0, Tween::RotateLocal(this, arrows[i], arrowDefaultRotationList[i], arrowRotateDuration)
+                                     .Eased(arrowRotateEase));
     }
 }
 
@@ -96,7 +102,9 @@ void ARScanningSurfaceGyroController::Declare(Fields& fields) {
     fields.Add("_targetFXTransformLerp", _targetFXTransformLerp);
 }
 
-void ARScanningSurfaceGyroController::Initialize() { _gyroscopeAvailable = session->Tracking() && session->Tracking()->Attitude(); }
+void ARScanningSurfaceGyroController::Initialize() {
+    _gyroscopeAvailable = session->Tracking() && session->Tracking()->Attitude();
+}
 
 void ARScanningSurfaceGyroController::Update() {
     constexpr Quat NavigationTargetRotation(0, 0.5f, 1, 0.2f);
@@ -112,7 +120,8 @@ void ARScanningSurfaceGyroController::Update() {
     easeTowards(_targetNavigationTransform, attitude * NavigationTargetRotation, _targetNavigationTransformLerp);
 
     const float tilt = sensors->Acceleration().z;
-    const float x = Math::Lerp(_targetFXTransformDefaultX, tilt < 0 ? _targetFXTransformMinX : _targetFXTransformMaxX, std::abs(tilt));
+    const float x = Math::Lerp(_targetFXTransformDefaultX, tilt < 0 ? _targetFXTransformMinX : _targetFXTransformMaxX,
+                               std::abs(tilt));
     const float z = Math::EulerAngles(attitude * ArrowsTargetRotation).z;
     easeTowards(_targetFXTransform, Math::Euler(x, 0, z), _targetFXTransformLerp);
 }
@@ -155,5 +164,6 @@ void ARScanningHint::HideScanningHint() {
 
 void ARScanningHint::StartMinShowTimeInvoke() {
     scanningSurfaceGyroController->EnableGyroscopeFeatures();
-    hintShowTimeEnumerator = InvokeHelper::Invoke(this, [this] { OnMinShowTimeFinished(); }, hintMinShowTime);
+    hintShowTimeEnumerator = InvokeHelper::Invoke(
+        this, [this] { OnMinShowTimeFinished(); }, hintMinShowTime);
 }

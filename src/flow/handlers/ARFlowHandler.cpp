@@ -38,7 +38,10 @@ void ARFlowHandler::Declare(Fields& fields) {
     fields.Required("minMaxARWorldScale", minMaxARWorldScale);
     fields.Add("worldMaxYHeightFromOrigin", worldMaxYHeightFromOrigin);
     fields.Add("maxScalingVelocity", maxScalingVelocity);
-    fields.Check("minMaxARWorldScale", [this] { return 0 < minMaxARWorldScale.x && minMaxARWorldScale.x <= minMaxARWorldScale.y; }, "must be [min, max], both above 0");
+    fields.Check(
+        "minMaxARWorldScale",
+        [this] { return 0 < minMaxARWorldScale.x && minMaxARWorldScale.x <= minMaxARWorldScale.y; },
+        "must be [min, max], both above 0");
 }
 
 void ARFlowHandler::Initialize(ARHitIndicator* arPlaneIndicator) {
@@ -118,7 +121,8 @@ void ARFlowHandler::HandleFirstSurface() {
     LogFirstSurface();
 
     if (Tutorials()->IsARControlsTutorialCompleted()) return;
-    Tutorials()->OnARControlsTutorialCompleted.Add(this, &ARFlowHandler::TutorialController_OnARControlsTutorialCompleted);
+    Tutorials()->OnARControlsTutorialCompleted.Add(this,
+                                                   &ARFlowHandler::TutorialController_OnARControlsTutorialCompleted);
     Tutorials()->StartARControlsTutorial();
 }
 
@@ -162,7 +166,8 @@ void ARFlowHandler::HandlePlayerHologramPlanetPinched(float pinch, float vel) {
     if (LevelController::Current()->IsLevelLoaded()) return;
 
     const float scale = arFoundationController->ARContentScale() - std::min(maxScalingVelocity, vel) * pinch;
-    arFoundationController->MakeContentAppearAt(worldContainer, arWorldPosition, Math::Clamp(scale, minMaxARWorldScale.x, minMaxARWorldScale.y));
+    arFoundationController->MakeContentAppearAt(worldContainer, arWorldPosition,
+                                                Math::Clamp(scale, minMaxARWorldScale.x, minMaxARWorldScale.y));
 }
 
 void ARFlowHandler::HandlePlayerHologramPlanetDragged(Vec2 screenPos, Vec2) {

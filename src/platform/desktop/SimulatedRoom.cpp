@@ -20,8 +20,8 @@ constexpr int FeaturesToFindPlane = 25;
 constexpr float CornerCut = 0.06f;  // metres
 constexpr float ViewAngle = 42;     // from the middle of the picture
 
-constexpr float WalkingSpeed = 0.9f;     // metres a second
-constexpr float WallDistance = 0.6f;     // as close as the player gets
+constexpr float WalkingSpeed = 0.9f;       // metres a second
+constexpr float WallDistance = 0.6f;       // as close as the player gets
 constexpr float LookPerScreenHeight = 70;  // degrees
 constexpr float MaxPitch = 85;
 
@@ -101,7 +101,8 @@ void SimulatedRoom::Raycast(const Ray& ray, ARTrackable kind, std::vector<ARHit>
     // The camera is above both planes, and the table above the floor, so this is in order of distance.
     for (const Plane& plane : planes) {
         if (plane.knownFeatures < FeaturesToFindPlane) continue;
-        if (const std::optional<float> distance = plane.Intersect(ray, kind)) hits.push_back({{ray.At(*distance), Quat()}, *distance});
+        if (const std::optional<float> distance = plane.Intersect(ray, kind))
+            hits.push_back({{ray.At(*distance), Quat()}, *distance});
     }
 }
 

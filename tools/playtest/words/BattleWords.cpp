@@ -11,13 +11,14 @@
 #include "engine/content/Content.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "flow/GamePause.h"
+#include "flow/tutorials/TutorialController.h"
 #include "levels/LevelController.h"
 #include "levels/data/Level.h"
 #include "levels/generator/LevelDataCreator.h"
 #include "playtest/Playtest.h"
-#include "flow/tutorials/TutorialController.h"
 #include "playtest/words/FlowWords.h"
 
 using Action = Vocabulary::Action;
@@ -36,8 +37,12 @@ PlanetController* Planets() { return LevelController::Current() ? Level().Planet
 
 // Commands
 
-void OpenGameSceneForBattle(Playtest& playtest, GameMode mode) {
-    if (!GameManager::Instance() || GameConfig::SelectedGameMode() != mode) OpenGameScene(playtest, mode);
+void OpenGameSceneForBattle(Playtest& playtest, GameMode mode, XRMode view) {
+    if (!GameManager::Instance() || GameConfig::SelectedGameMode() != mode || GameConfig::SelectedXRMode() != view) {
+        OpenGameScene(playtest, mode, view);
+    }
+    if (view == XRMode::AR && !GameManager::Instance()->GameController()->IndicatorPlaced())
+        PlaceWorldOnTable(playtest);
     GameManager::Instance()->SkipToBattle();
 }
 
@@ -46,20 +51,22 @@ Action ReadLoad(Arguments& arguments) {
     const auto source = arguments.Choice<Source>(
         {{"campaign", Source::Campaign}, {"quick", Source::Generator}, {"level", Source::File}});
     if (source == Source::Generator) {
-        return [](Playtest& playtest) {
-            OpenGameSceneForBattle(playtest, GameMode::QuickBattle);
+        return [view = ReadView(arguments)](Playtest& playtest) {
+            OpenGameSceneForBattle(playtest, GameMode::QuickBattle, view);
             VX::Level::Data::Creator::LevelDataCreator::CreateLevelData();
             Level().LoadLevelGenerated(/*isReloading=*/false);
         };
     }
     if (source == Source::Campaign) {
-        return [index = arguments.Integer("the level's number")](Playtest& playtest) {
-            OpenGameSceneForBattle(playtest, GameMode::Campaign);
+        const int index = arguments.Integer("the level's number");
+        return [index, view = ReadView(arguments)](Playtest& playtest) {
+            OpenGameSceneForBattle(playtest, GameMode::Campaign, view);
             Level().LoadLevel(index);
         };
     }
-    return [path = arguments.Word("the level's path in the content")](Playtest& playtest) {
-        OpenGameSceneForBattle(playtest, GameMode::Campaign);
+    const std::string path = arguments.Word("the level's path in the content");
+    return [path, view = ReadView(arguments)](Playtest& playtest) {
+        OpenGameSceneForBattle(playtest, GameMode::Campaign, view);
         if (!Content::Exists(path)) throw Failure("there is no " + path);
         Level().LoadLevel(Content::Load<VX::Level::Data::Level>(path)->GetData().get());
     };
@@ -92,7 +99,8 @@ Action ReadStart(Arguments& arguments) {
         if (!playtest.RunUntil([] { return Level().IsLevelPlaying(); }, LoadTimeLimit))
             throw Failure("the battle did not begin");
         if (GameManager::Instance()->TutorialController()->IsGameplayTutorialActive() &&
-            !GameConfigExtensions::IsAR(GameConfig::SelectedXRMode())) PlayCameraTutorial(playtest);
+            !GameConfigExtensions::IsAR(GameConfig::SelectedXRMode()))
+            PlayCameraTutorial(playtest);
     };
 }
 

@@ -8,10 +8,9 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Scenes.h"
 #include "engine/content/Types.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
-#include "ui/framework/UIPanel.h"
 #include "flow/ApplicationHelper.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
@@ -22,6 +21,7 @@
 #include "foundation/data/RuntimeDataManager.h"
 #include "framework/language/ZQBaseLanguageManager.h"
 #include "playtest/Playtest.h"
+#include "ui/framework/UIPanel.h"
 
 using Action = Vocabulary::Action;
 
@@ -41,7 +41,7 @@ void OpenTitle(Playtest& playtest) {
 Action ReadOpen(Arguments& arguments) {
     if (arguments.Accept("title")) return OpenTitle;
     const auto mode = arguments.Choice<GameMode>({{"campaign", GameMode::Campaign}, {"quick", GameMode::QuickBattle}});
-    return [mode](Playtest& playtest) { OpenGameScene(playtest, mode); };
+    return [mode, view = ReadView(arguments)](Playtest& playtest) { OpenGameScene(playtest, mode, view); };
 }
 
 // Without case, spaces or punctuation.
@@ -87,12 +87,15 @@ Json ReadPanels(Playtest&) {
 
 }  // namespace
 
-void OpenGameScene(Playtest& playtest, GameMode mode) {
+XRMode ReadView(Arguments& arguments) { return arguments.Accept("ar") ? XRMode::AR : XRMode::NonAR; }
+
+void OpenGameScene(Playtest& playtest, GameMode mode, XRMode view) {
     playtest.RunUntil([] { return !SceneLoader::IsLoading(); }, CurtainTimeLimit);
     ZQ::Base::Language::ZQBaseLanguageManager::Instance()->LoadModuleLanguage(GameLanguageModule);
     RuntimeDataManager::SetIsNewSession(false);  // the way home must not lead into the intro
     GameConfig::SetSelectedGameMode(mode);
-    ApplicationHelper::ConfigureForGameScene(false);
+    GameConfig::SetSelectedXRMode(view);
+    ApplicationHelper::ConfigureForGameScene(view == XRMode::AR);
     Scenes::Load(SceneNames::GameScene);
     playtest.Step();
     if (!GameManager::Instance()) throw Failure("the game scene did not start");
