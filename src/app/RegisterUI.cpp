@@ -5,6 +5,13 @@
 #include "ui/buttons/UIPanelButtonToggle.h"
 #include "ui/buttons/UIPanelButtonToggleAnimateSwitch.h"
 #include "ui/buttons/UIPanelButtonToggleAnimated.h"
+#include "ui/cutscenes/ControlButtons.h"
+#include "ui/cutscenes/CutsceneConfigManager.h"
+#include "ui/cutscenes/CutsceneController.h"
+#include "ui/cutscenes/SubtitlesController.h"
+#include "ui/dialogs/DialogController.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/DialogSubcontrollers.h"
 #include "ui/effects/UIPanelButtonEffect.h"
 #include "ui/effects/UIPanelEffectSlideInOutMultipleButton.h"
 #include "ui/effects/UIPanelEffects.h"
@@ -25,20 +32,36 @@
 #include "ui/panels/UIPanelSettings.h"
 #include "ui/panels/UIPanelSomethingWentWrongDialog.h"
 #include "ui/panels/UIPanelVictoryDefeat.h"
-#include "ui/wheel/RadialLayoutInputHandler.h"
-#include "ui/wheel/UIPanelButtonLevel.h"
-#include "ui/wheel/UIPanelButtonLevelSelectionEffect.h"
 #include "ui/title/UIPanelGameModeSelection.h"
 #include "ui/title/UIPanelGameModeSelectionCard.h"
 #include "ui/title/UIPanelTitleScreen.h"
 #include "ui/title/UIPanelTitleScreenSettings.h"
+#include "ui/wheel/RadialLayoutInputHandler.h"
+#include "ui/wheel/UIPanelButtonLevel.h"
+#include "ui/wheel/UIPanelButtonLevelSelectionEffect.h"
 #include "ui/widgets/TitleScreenUILanguageController.h"
 #include "ui/widgets/UIPulseController.h"
 #include "ui/widgets/UIWidgets.h"
 
+namespace {
+
+void RegisterStory() {
+    using namespace VX::Dialog::Configuration;
+    using namespace VX::Dialog::Subcontrollers;
+    Types::Add<DialogManager, DialogPackData, DialogData, DialogLineData, DialogCharacterData>();
+    Types::Add<VX::Dialog::DialogController, CharacterController, SubtitleController>();
+    Types::Add<VX::Cutscene::CutsceneController, VX::Cutscene::ControlButtons,
+               VX::Cutscene::Subtitles::SubtitlesController, VX::Cutscene::Configuration::CutsceneConfigManager>();
+}
+
+}  // namespace
+
 void RegisterUI(StartupHooks&) {
+    RegisterStory();
     Types::Add<UIPanel, UIPanelManager, UIPanelSoundPlayer, UIExitLevelSequence>();
-    Types::Add<UIPanelTitleScreen, UIPanelTitleScreenBackButtonPopup, UIPanelTitleScreenSettings, UIPanelGameModeSelection, UIPanelGameModeSelectionCard, UIPanelGameModeSelectionCardAR, UIPanelGameModeSelectionCardLock>();
+    Types::Add<UIPanelTitleScreen, UIPanelTitleScreenBackButtonPopup, UIPanelTitleScreenSettings,
+               UIPanelGameModeSelection, UIPanelGameModeSelectionCard, UIPanelGameModeSelectionCardAR,
+               UIPanelGameModeSelectionCardLock>();
     Types::Add<UIPanelButton, UIPanelButtonHold, UIPanelButtonToggle, UIPanelButtonToggleSwitchSprites,
                UIPanelButtonMultiToggle, UIPanelButtonToggleAnimateSwitch, UIPanelButtonToggleAnimated>();
     Types::Add<UIPanelEffectFadeInOut, UIPanelEffectScaleUpDown, UIPanelEffectSlideInOut, UIPanelEffectLevelSelection,

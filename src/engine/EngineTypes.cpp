@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 #include "engine/ui/WorldCanvas.h"
+#include "engine/video/VideoPlayer.h"
 
 void RegisterEngineTypes() {
     // Drawing
@@ -42,6 +43,6 @@ void RegisterEngineTypes() {
     Types::Add<Button, Canvas, CanvasGroup, Image, Palette, RectLayout, RectMask, StackLayout, Text, Text3D,
                WorldCanvas>();
 
-    // Sound
-    Types::Add<AudioListener, AudioSource>();
+    // Sound and video
+    Types::Add<AudioListener, AudioSource, VideoPlayer>();
 }

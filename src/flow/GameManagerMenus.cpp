@@ -8,6 +8,7 @@
 #include "framework/adapters/VXAnalytics.h"
 #include "levels/LevelController.h"
 #include "levels/generator/LevelDataCreator.h"
+#include "ui/dialogs/DialogController.h"
 #include "ui/framework/UIExitLevelSequence.h"
 #include "ui/framework/UIPanelManager.h"
 #include "ui/panels/UIPanelDifficultyLevel.h"
@@ -19,6 +20,7 @@
 #include "flow/tutorials/TutorialController.h"
 #include "ui/panels/UIPanelSettings.h"
 
+using VX::Dialog::DialogController;
 using VX::Level::Data::Creator::LevelDataCreator;
 
 void GameManager::SubscribeToMenus() {
@@ -62,6 +64,7 @@ void GameManager::ToggleQuickBattleControls(bool show) {
 }
 
 void GameManager::HideHologramAndInGamePanels() {
+    DialogController::Instance()->TryPauseDialog();
     ToggleSettingsButton(false);
     ToggleQuickBattleButtons(false);
     Hide<UIPanelLevelSelection>();
@@ -71,6 +74,7 @@ void GameManager::HideHologramAndInGamePanels() {
 }
 
 void GameManager::ShowHologramAndInGamePanels() {
+    DialogController::Instance()->TryResumeDialog();
     const bool isHologramStage = hologramLevelController->IsHologramLevelActive();
     if (isHologramStage && IsQuickBattle()) return ToggleQuickBattleControls(true);
 
@@ -117,6 +121,7 @@ void GameManager::UIPanelSettings_OnPanelShowStarted() {
 }
 
 void GameManager::UIPanelSettings_OnButtonSettingsClicked() {
+    DialogController::Instance()->TryPauseDialog();
     if (levelController->IsLevelLoaded()) {
         InstantPauseIfNotToggledToStopTime();
         Hide<UIPanelInGame>();
@@ -126,6 +131,7 @@ void GameManager::UIPanelSettings_OnButtonSettingsClicked() {
 }
 
 void GameManager::UIPanelSettings_OnButtonResumeClicked() {
+    DialogController::Instance()->TryResumeDialog();
     if (levelController->IsLevelLoaded()) {
         UnpauseIfNotToggledToStopTime();
         Show<UIPanelInGame>();
@@ -141,6 +147,7 @@ void GameManager::UIPanelSettings_OnButtonResumeClicked() {
 
 void GameManager::UIPanelSettings_OnButtonLevelSelectClicked() {
     VXAnalytics::LogLevelQuit(levelController->LevelIndex());
+    DialogController::Instance()->TryStopDialog();
     tutorialController->StopGameplayTutorial();
     uiExitLevelSequence->StartReturnToLevelSelectSequence();
 }
@@ -153,7 +160,7 @@ void GameManager::UIPanelSettings_OnButtonReturnHomeClicked() {
 
 // The quick battle's difficulty, and a new layout
 
-void GameManager::UIPanelDifficultyLevel_OnOpenButtonClicked() {}
+void GameManager::UIPanelDifficultyLevel_OnOpenButtonClicked() { DialogController::Instance()->TryPauseDialog(); }
 
 void GameManager::UIPanelDifficultyLevel_OnShowPanelComplete() { ToggleQuickBattleControls(false); }
 
@@ -161,10 +168,12 @@ void GameManager::UIPanelDifficultyLevel_OnPanelHidden() {
     if (GetPanel<UIPanelDifficultyLevel>()->IsDifficultyLevelChanged()) return UIPanelReloadLevel_OnButtonClicked();
     if (uiPanelManager->IsAnyPanelShowing()) return;
 
+    DialogController::Instance()->TryResumeDialog();
     ToggleQuickBattleControls(true);
 }
 
 void GameManager::UIPanelReloadLevel_OnButtonClicked() {
+    DialogController::Instance()->TryStopDialog();
     Hide<UIPanelReinforcement>();
 
     const auto generateAnew = [this] {

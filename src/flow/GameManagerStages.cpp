@@ -21,6 +21,7 @@
 #include "levels/LevelController.h"
 #include "levels/generator/LevelDataCreator.h"
 #include "levels/skybox/SkyboxController.h"
+#include "ui/dialogs/DialogController.h"
 #include "ui/framework/UIExitLevelSequence.h"
 #include "ui/framework/UIPanelManager.h"
 #include "ui/panels/UIPanelInGame.h"
@@ -32,6 +33,8 @@
 #include "flow/tutorials/TutorialController.h"
 #include "ui/panels/UIPanelVictoryDefeat.h"
 
+using VX::Dialog::DialogController;
+using VX::Dialog::Events::DialogStandardEvents;
 using VX::Level::Data::Creator::LevelDataCreator;
 
 namespace {
@@ -114,6 +117,7 @@ void GameManager::GameController_OnPrepareForHologramFlowCompleted() {
     const int selectedLevel = GetPanel<UIPanelLevelSelection>()->CurrentSelectedButtonLevel();
     if (ReinforcementHelper::CanShowPanelOnLevel(selectedLevel)) Show<UIPanelReinforcement>();
     Show<UIPanelLevelSelection>();
+    DialogController::Instance()->TryStartLevelHologramDialog(selectedLevel);
 }
 
 void GameManager::UIPanelLevelSelection_OnLevelSelected(int index) {
@@ -169,6 +173,7 @@ void GameManager::GameController_OnReadyToLoadLevel() {
 }
 
 void GameManager::GameplayController_OnGameplayStarted() {
+    DialogController::Instance()->TryStartLevelDialog(DialogStandardEvents::LevelStart);
     GetPanel<UIPanelSettings>()->ShowPreGameLayout(false);
     ToggleSettingsButton(true);
     Show<UIPanelInGame>();
@@ -200,6 +205,7 @@ void GameManager::SkipToBattle() {
 
 void GameManager::OnButtonRestartClicked() {
     VXAnalytics::LogLevelRestarted(levelController->LevelIndex());
+    DialogController::Instance()->TryStopDialog();
     tutorialController->StopGameplayTutorial();
     if (ReinforcementHelper::CanShowPanelWhenRestartingLevel()) return Show<UIPanelInGameAdvertisement>();
 
@@ -245,7 +251,8 @@ void GameManager::LevelController_OnLevelComplete(bool humanPlayerWon) {
         GlobalMusicManager::Instance()->PauseMusic(0);
         GetPanel<UIPanelVictoryDefeat>()->ShowResult(humanPlayerWon);
     };
-    showResult();
+    DialogController::Instance()->TryStartLevelDialog(
+        humanPlayerWon ? DialogStandardEvents::LevelVictory : DialogStandardEvents::LevelDefeat, showResult);
 }
 
 void GameManager::PanelVictoryDefeat_OnPanelFullyShown(bool isVictory) {

@@ -7,6 +7,7 @@
 #include "battle/groups/SpaceshipGroupController.h"
 #include "battle/movement/LevelObstacleManager.h"
 #include "battle/planets/PlanetController.h"
+#include "battle/planets/PlanetDataExtensions.h"
 #include "battle/players/HumanPlayerName.h"
 #include "battle/players/PlayerColor.h"
 #include "battle/players/PlayerController.h"
@@ -26,6 +27,7 @@
 #include "levels/generator/LevelCreatorConfigurationController.h"
 #include "levels/generator/LevelDataCreator.h"
 #include "levels/lines/MovementLineManager.h"
+#include "ui/dialogs/DialogController.h"
 
 using VX::Level::Data::LevelCheck;
 using VX::Level::Data::LevelDataExtensions;
@@ -43,6 +45,13 @@ void DisposeAndDrop(std::unique_ptr<Controller>& controller) {
 bool IsQuickBattle() { return GameConfigExtensions::IsQuickBattle(GameConfig::SelectedGameMode()); }
 HologramLevelController* Hologram() { return GameManager::Instance()->HologramLevelController(); }
 MovementLineManager* MovementLines() { return GameManager::Instance()->MovementLineManager(); }
+
+void TryStartSpaceshipDialog(const PlanetData* target) {
+    using namespace VX::Dialog;
+    if (target && PlanetDataExtensions::HasOwner(target) && !PlanetDataExtensions::HasHumanOwner(target))
+        DialogController::Instance()->TryStartSpaceshipDialog(
+            Events::DialogSpaceshipEvents::PlayerSpaceshipsSentToEnemyPlanet);
+}
 
 }  // namespace
 
@@ -161,6 +170,7 @@ void LevelController::UnloadLevel() {
     DisposeAndDrop(planetController);
     GameManager::Instance()->FxAndSfxManager()->StopAllFXAndSFX();
     MovementLines()->HideLinesImmediately();
+    if (auto* dialogs = VX::Dialog::DialogController::Instance()) dialogs->ClearRegularDialogUsage();
 }
 
 void LevelController::ExecuteLevel() {
@@ -185,7 +195,10 @@ void LevelController::MoveSpaceshipGroup(PlayerName playerName, int fromPlanetId
     const PlanetDataManager* planets = planetController->Data();
     MovementLines()->ShowLine(PlayerColor(playerName), planets->GetPlanetData(fromPlanetId),
                               planets->GetPlanetData(toPlanetId));
-    if (playerName == HumanPlayerName()) OnHumanPlayerExecutedMove();
+    if (playerName != HumanPlayerName()) return;
+
+    OnHumanPlayerExecutedMove();
+    TryStartSpaceshipDialog(planets->GetPlanetData(toPlanetId));
 }
 
 void LevelController::MoveSpaceshipGroup(SpaceshipGroup* spaceshipGroup, int toPlanetId) {

@@ -6,13 +6,16 @@
 #include "battle/planets/Planet.h"
 #include "battle/planets/PlanetController.h"
 #include "battle/planets/PlanetDataExtensions.h"
+#include "battle/players/HumanPlayerName.h"
 #include "battle/players/PlayerController.h"
 #include "levels/LevelController.h"
+#include "ui/dialogs/DialogController.h"
 
 namespace {
 
 using Task = PlanetTask::Name;
 using Query = PlanetDataExtensions;
+using VX::Dialog::Events::DialogPlanetEvents;
 
 SpaceshipGroupController* Groups() { return LevelController::Current()->SpaceshipGroupController(); }
 
@@ -22,6 +25,10 @@ void TryRecountPopulationLimit(PlayerName name) {
     const LevelController* level = LevelController::Current();
     level->PlayerController()->Data()->SetPopulationLimit(
         name, level->PlanetController()->Data()->CountTotalPopulation(name));
+}
+
+void TryStartDialog(DialogPlanetEvents event) {
+    if (auto* dialogs = VX::Dialog::DialogController::Instance()) dialogs->TryStartPlanetDialog(event);
 }
 
 }  // namespace
@@ -97,19 +104,29 @@ void PlanetRules::PlanetData_OnColonizatorNameChanged() { ToggleTask(Task::Colon
 void PlanetRules::PlanetData_OnOwnerNameChanged() {
     ToggleTask(Task::Production, Query::HasOwner(data));
     data->Setter().SetHasSatellite(Query::HasHumanOwner(data));
+    if (Query::HasHumanOwner(data)) TryStartDialog(DialogPlanetEvents::Colonized);
 }
 
 void PlanetRules::PlanetData_OnOwnerNameChangedDetailed(PlayerName formerOwner, PlayerName newOwner) {
     TryRecountPopulationLimit(formerOwner);
     TryRecountPopulationLimit(newOwner);
+    if (formerOwner == HumanPlayerName()) TryStartDialog(DialogPlanetEvents::Lost);
 }
 
 // A fight halts colonisation, but not production.
 void PlanetRules::PlanetData_OnTaskChanged(PlanetTask::Name task, bool isAdded) {
     if (task == Task::Colonization && isAdded) {
         data->Setter().TasksRemove(Task::Production);
+        if (Query::HasHumanPlayerSpaceshipGroup(data)) TryStartDialog(DialogPlanetEvents::Colonizing);
     } else if (task == Task::Attack && isAdded) {
         data->Setter().TasksRemove(Task::Colonization);
+        if (Query::HasHumanOwner(data)) {
+            TryStartDialog(DialogPlanetEvents::UnderAttack);
+        } else if (Query::HasHumanPlayerSpaceshipGroup(data)) {
+            TryStartDialog(DialogPlanetEvents::AttackingEnemy);
+        }
+    } else if (task == Task::Attack && Query::HasHumanOwner(data)) {
+        TryStartDialog(DialogPlanetEvents::SuccessfullyDefended);
     }
 }
 

@@ -10,6 +10,8 @@
 class AudioClip final : public Asset {
 public:
     static std::shared_ptr<AudioClip> FromFile(const std::string& fullPath);
+    // The bytes may also be a film, whose sound it then is.
+    static std::shared_ptr<AudioClip> FromBytes(std::string bytes);
 
     float Length() const { return length; }  // seconds
     bool IsStreamed() const { return length > LongestDecodedLength; }

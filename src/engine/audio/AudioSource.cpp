@@ -28,9 +28,13 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    Pause();
+    time = 0;
+}
+
+void AudioSource::Pause() {
     if (isPlaying) std::erase(AudioState::current->playing, this);
     isPlaying = false;
-    time = 0;
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {

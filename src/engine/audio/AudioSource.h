@@ -17,7 +17,8 @@ public:
     // an inactive object.
     void Play();
     void Stop();
-    // True from Play to the clip's end, also while muted or paused, whatever the time scale.
+    void Pause();  // stops where it is, for Play to go on from
+    // True from Play to the clip's end, also while muted or while all audio is paused, whatever the time scale.
     bool IsPlaying() const { return isPlaying; }
 
     const std::shared_ptr<AudioClip>& Clip() const { return clip; }

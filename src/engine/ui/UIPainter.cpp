@@ -1,5 +1,6 @@
 #include "engine/ui/UIPainter.h"
 
+#include <utility>
 #include "engine/ui/GlyphAtlas.h"
 
 namespace {
@@ -138,6 +139,15 @@ void UIPainter::Draw(const Glyph& glyph) {
 Color UIPainter::Shade(Color color) const {
     const float opacity = std::min(1.0f, color.a * (1 + AlphaGain * highlight));
     return Math::Lerp(color, Color::White, Lightening * highlight).WithAlpha(opacity * alpha);
+}
+
+void UIPainter::Draw(Rect area, const Material& material, Color color) {
+    const auto corner = [&](Vec2 share) {
+        return Vertex{Vec3(area.min + area.Size() * share, 0), {share.x, 1 - share.y}, Shade(color), {}, {}};
+    };
+    const Material* usual = std::exchange(style.material, &material);
+    Emit({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})}, nullptr);
+    style.material = usual;
 }
 
 void UIPainter::Emit(Quad quad, const Texture* texture) {

@@ -38,6 +38,8 @@ public:
 
     void Draw(const Box& box);
     void Draw(const Glyph& glyph);
+    // A plain rectangle in a material of its own, which must live until the frame is drawn.
+    void Draw(Rect area, const Material& material, Color color);
 
 private:
     using Quad = std::array<Vertex, 4>;

@@ -9,6 +9,8 @@
 #include "levels/data/LevelData.h"
 #include "levels/generator/LevelDataCreator.h"
 #include "levels/skybox/SkyboxController.h"
+#include "ui/cutscenes/CutsceneController.h"
+#include "ui/dialogs/DialogController.h"
 
 using VX::Level::Data::LevelData;
 using VX::Level::Data::LevelDataExtensions;
@@ -144,7 +146,9 @@ void HologramLevelController::PlanetSpawner_OnHologramPlanetTapped() {
 
     planetSpawner.DisablePlanetGlitch();
     ZQ::Haptics::HapticManager::Impact(Settings()->HologramTapFeedbackStrength());
-    OnPlayerHologramPlanetTapped(loadLevelIndex);
+    const auto startLevel = [this] { OnPlayerHologramPlanetTapped(loadLevelIndex); };
+    if (VX::Cutscene::CutsceneController::Instance()->TryStartCutscene(loadLevelIndex, startLevel))
+        VX::Dialog::DialogController::Instance()->TryStopDialog();
 }
 
 void HologramLevelController::TryShowReinforcementsSpawnerPointForPlanet(const PlanetData* planetData) {

@@ -1,13 +1,12 @@
 #include "foundation/data/RuntimeDataManager.h"
 
-#include <nlohmann/json.hpp>
-
+#include "foundation/data/StoredIntList.h"
 #include "platform/StoredSettings.h"
 
 namespace {
 
 constexpr int LevelsToUnlockQuickBattle = 3;
-constexpr const char* CompletedLevelsMember = "CompletedLevels";
+constexpr StoredIntList CompletedLevels{.key = RuntimeDataManager::GameCompletionDataId, .member = "CompletedLevels"};
 
 struct RunFlags {
     bool isNewSession = true;
@@ -34,24 +33,10 @@ void RuntimeDataManager::SaveLevelCompleted(int currentLevelIndex) {
 
 bool RuntimeDataManager::IsQuickBattleUnlocked() { return GetLastLevelCompleted() >= LevelsToUnlockQuickBattle; }
 
-GameCompletionData RuntimeDataManager::GetGameCompletionData() {
-    const auto record =
-        nlohmann::json::parse(StoredSettings::GetString(GameCompletionDataId), nullptr, /*allow_exceptions=*/false);
-    const auto levels = record.find(CompletedLevelsMember);
-    if (levels == record.end() || !levels->is_array()) return {};
-
-    GameCompletionData data;
-    for (const nlohmann::json& level : *levels) {
-        if (!level.is_number_integer() || level.get<double>() != level.get<int>()) return {};
-        data.CompletedLevels.push_back(level.get<int>());
-    }
-    return data;
-}
+GameCompletionData RuntimeDataManager::GetGameCompletionData() { return {CompletedLevels.Load()}; }
 
 void RuntimeDataManager::SaveGameCompletionData(const GameCompletionData& data) {
-    StoredSettings::SetString(GameCompletionDataId,
-                              nlohmann::json{{CompletedLevelsMember, data.CompletedLevels}}.dump());
-    StoredSettings::Save();
+    CompletedLevels.Save(data.CompletedLevels);
 }
 
 void RuntimeDataManager::ResetPlayerProgress() {

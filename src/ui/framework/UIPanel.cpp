@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/input/Input.h"
 #include "ui/buttons/UIPanelButton.h"
+#include "ui/cutscenes/CutsceneController.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/framework/UIPanelSoundPlayer.h"
 
@@ -54,7 +55,9 @@ bool UIPanel::IsShowing() const {
     return currentPanelState == PanelState::TransitioningToShowing || currentPanelState == PanelState::Showing;
 }
 
-bool UIPanel::WasBackReleased() { return Input::WasKeyReleased(Key::Escape); }
+bool UIPanel::WasBackReleased() {
+    return Input::WasKeyReleased(Key::Escape) && !VX::Cutscene::CutsceneController::IsCutsceneRunning();
+}
 
 void UIPanel::OnShowPanelStartedAction() {
     OnPanelShowStarted();

@@ -39,7 +39,7 @@ public:
     bool WasInteractedWith() const { return wasInteractedWith; }
 
 protected:
-    // The device's back button, which every panel sees in the same frame.
+    // The device's back button, which every panel sees in the same frame, but not under a cut-scene.
     static bool WasBackReleased();
 
     virtual void OnShowPanelStartedAction();

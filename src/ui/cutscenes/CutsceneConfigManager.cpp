@@ -1,0 +1,32 @@
+#include "ui/cutscenes/CutsceneConfigManager.h"
+
+#include "engine/content/Fields.h"
+#include "framework/language/LanguageChoice.h"
+
+namespace VX::Cutscene::Configuration {
+
+void SubtitlesConfig::Declare(Fields& fields) {
+    fields.Required("language", Language);
+    fields.Add("subtitles", Subtitles);
+}
+
+void CutsceneConfig::Declare(Fields& fields) {
+    fields.Required("levelIndex", LevelIndex);
+    fields.Required("videoClip", VideoClip);
+    fields.Add("subtitles", Subtitles);
+}
+
+std::string_view CutsceneConfig::GetSubtitlesForLanguage(ZQ::Base::Language::ZQBaseLanguage language,
+                                                         bool& isRightToLeftText) const {
+    const SubtitlesConfig* entry = ChooseForLanguage(Subtitles, language, isRightToLeftText);
+    return entry ? entry->Subtitles->Text() : std::string_view();
+}
+
+void CutsceneConfigManager::Declare(Fields& fields) { fields.Add("cutscenes", cutscenes); }
+
+const CutsceneConfig* CutsceneConfigManager::TryGetCutsceneData(int levelIndex) const {
+    const auto found = std::ranges::find(cutscenes, levelIndex, &CutsceneConfig::LevelIndex);
+    return found == cutscenes.end() ? nullptr : &*found;
+}
+
+}  // namespace VX::Cutscene::Configuration

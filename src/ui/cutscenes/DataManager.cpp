@@ -1,0 +1,49 @@
+#include "ui/cutscenes/DataManager.h"
+
+#include <algorithm>
+
+#include "foundation/data/StoredIntList.h"
+#include "framework/language/ZQBaseLanguageManager.h"
+#include "platform/StoredSettings.h"
+
+namespace VX::Cutscene::Data {
+namespace {
+
+constexpr StoredIntList PlayedCutscenes{.key = "CutscenesData", .member = "_playedCutscenes"};
+constexpr std::string_view SubtitlesKey = "_areSubtitlesEnabled";
+
+bool IsGameInEnglish() {
+    using namespace ZQ::Base::Language;
+    return ZQBaseLanguageExtension::IsEnglish(ZQBaseLanguageManager::Instance()->Language());
+}
+
+}  // namespace
+
+void CutscenesData::LoadData() { playedCutscenes = PlayedCutscenes.Load(); }
+
+bool CutscenesData::HasPlayedCutscene(int cutsceneIndex) const {
+    return std::ranges::count(playedCutscenes, cutsceneIndex) > 0;
+}
+
+void CutscenesData::AddPlayedCutscene(int cutsceneIndex) {
+    if (!HasPlayedCutscene(cutsceneIndex)) playedCutscenes.push_back(cutsceneIndex);
+    PlayedCutscenes.Save(playedCutscenes);
+}
+
+bool DataManager::GetBool(std::string_view key, bool defaultValue) {
+    return StoredSettings::GetInt(GetFullKey(key), defaultValue ? 1 : 0) == 1;
+}
+
+void DataManager::SetBool(std::string_view key, bool value) {
+    StoredSettings::SetInt(GetFullKey(key), value ? 1 : 0);
+    StoredSettings::Save();
+}
+
+DataManager::DataManager() : areSubtitlesEnabled(GetBool(SubtitlesKey, !IsGameInEnglish())) {}
+
+void DataManager::SetAreSubtitlesEnabled(bool value) {
+    areSubtitlesEnabled = value;
+    SetBool(SubtitlesKey, value);
+}
+
+}  // namespace VX::Cutscene::Data
