@@ -13,8 +13,11 @@
 #include "flow/tutorials/TutorialSettings.h"
 #include "flow/tutorials/TutorialTexts.h"
 #include "levels/LevelController.h"
+#include "ui/dialogs/DialogController.h"
 #include "ui/panels/UIPanelInGame.h"
 
+using VX::Dialog::DialogConstants;
+using VX::Dialog::DialogController;
 
 std::string Tutorial_Gameplay::SetPlayerColorInHintText(std::string targetString, Color color) {
     const auto byte = [](float part) { return std::lrint(Math::Clamp01(part) * 255); };
@@ -39,7 +42,9 @@ void Tutorial_Gameplay::Begin() {
     LevelController::Current()->OnLevelGameplayFinished.Add(this, [this] { Complete(); });
 
     TogglePlanetSelection(false);
-    ContinueTutorial();
+    DialogController::Instance()->TryStartLevelDialog(
+        DialogConstants::OnaBrisk_PointingAtRebels, [this] { ContinueTutorial(); },
+        [this](int line) { Dialog_OnLineEnd(line); });
 }
 
 void Tutorial_Gameplay::Release() {
@@ -85,9 +90,17 @@ void Tutorial_Gameplay::Human_OnPlanetSelected(Planet* planet) {
     if (!planet || !PlanetDataExtensions::HasHumanOwner(planet->Data())) return PointAt(player);
     if (std::exchange(isAwaitingFirstMove, true)) return PointAt(enemy);
 
-    PointAt(enemy);
+    TogglePlanetSelection(false);
+    popup->Hide();
+    selectPlanetFX->Hide();
+    DialogController::Instance()->TryStartLevelDialog(DialogConstants::Introducing_TarekVolund, [this] {
+        if (!IsActive()) return;
+        TogglePlanetSelection(true);
+        PointAt(enemy);
+    });
 }
 
 void Tutorial_Gameplay::Human_OnExecuteMove() {
+    DialogController::Instance()->TryStartLevelDialog(DialogConstants::Attacking_TarekVolund);
     StopPointing();
 }
