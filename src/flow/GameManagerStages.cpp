@@ -177,6 +177,7 @@ void GameManager::GameplayController_OnGameplayStarted() {
     GetPanel<UIPanelSettings>()->ShowPreGameLayout(false);
     ToggleSettingsButton(true);
     Show<UIPanelInGame>();
+    OfferRewardOf(levelController->LevelData());
     Show<UIPanelReinforcement>();
 
     // The tutorial allows orders when it has taught them.

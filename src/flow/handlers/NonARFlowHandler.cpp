@@ -129,7 +129,7 @@ void NonARFlowHandler::SetupCameraControllerAndNavigationSphere(const LevelData*
 }
 
 void NonARFlowHandler::CameraController_OnCameraSetupComplete() {
-    if (!isRestartingGameFlow) Hologram()->TogglePlanetInputDetection(true);
+    if (!isRestartingGameFlow && Hologram()->IsHologramLevelActive()) Hologram()->TogglePlanetInputDetection(true);
 }
 
 void NonARFlowHandler::HologramLevelController_OnHologramLevelPreparingForGameStart() {
