@@ -129,7 +129,7 @@ protected:
     std::map<std::string, std::string> unlocalised;
 };
 
-TEST_F(TranslationsTest, DISABLED_EveryTextIsInEveryLanguage) {
+TEST_F(TranslationsTest, EveryTextIsInEveryLanguage) {
     const std::string missing = Missing(FindAll());
     EXPECT_TRUE(missing.empty()) << missing;
     // Right for numbers, names and texts that code replaces; any other needs a localising component.
