@@ -1,9 +1,11 @@
 // Ships, stations and rocks, lit at their vertices. The vertex colour is the paint, which the main colour tints;
 // its alpha is how much it glows.
+#pragma optional _GivesWay
 #include "include/Common.glsl"
 
 uniform vec4 _EmissionColor = vec4(1.0, 1.0, 1.0, 1.0);  // multiplies the glowing parts
 uniform float _SelfLight;     // share of the main colour that shows all over, so that a far ship keeps its colour
+uniform float _GivesWay;      // within this many of its own radii from the camera, it shrinks out of the view
 uniform float _Specular;
 uniform vec4 _RimColor;
 uniform float _Alpha = 1.0;
@@ -13,6 +15,11 @@ VARYING vec4 vColor;
 #ifdef VERTEX
 void main() {
     vec3 world = WorldPosition();
+#ifdef USE_GivesWay
+    vec3 centre = ToWorld(vec4(0.0, 0.0, 0.0, 1.0));
+    float reach = _GivesWay * max(length(ToWorld(vec4(1.0, 0.0, 0.0, 0.0))), 0.00001);
+    world = mix(centre, world, smoothstep(0.3, 1.0, distance(centre, uCameraPosition) / reach));
+#endif
     vec3 normal = WorldNormal();
     vec3 toCamera = DirectionToCamera(world);
     vec3 paint = aColor.rgb * aTint.rgb;
