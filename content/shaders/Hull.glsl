@@ -5,7 +5,8 @@
 
 uniform vec4 _EmissionColor = vec4(1.0, 1.0, 1.0, 1.0);  // multiplies the glowing parts
 uniform float _SelfLight;     // share of the main colour that shows all over, so that a far ship keeps its colour
-uniform float _GivesWay;      // within this many of its own radii from the camera, it shrinks out of the view
+// For scenery: it is drawn behind all else, and shrinks within this many of its own radii from the camera.
+uniform float _GivesWay;
 uniform float _Specular;
 uniform vec4 _RimColor;
 uniform float _Alpha = 1.0;
@@ -33,6 +34,9 @@ void main() {
 
     vColor = vec4(mix(lit, paint * _EmissionColor.rgb, aColor.a), aTint.a * _Alpha);
     gl_Position = ToClip(world);
+#ifdef USE_GivesWay
+    gl_Position.z = mix(gl_Position.w, gl_Position.z, 0.05);
+#endif
 }
 #else
 void main() { oColor = vColor; }
