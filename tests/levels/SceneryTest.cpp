@@ -4,6 +4,8 @@
 #include "engine/render/effects/Starfield.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text3D.h"
+#include "foundation/sound/SoundNames.h"
+#include "foundation/sound/SoundPlayer.h"
 #include "levels/builder/LevelMarkers.h"
 #include "levels/decorations/DecorationController.h"
 #include "levels/decorations/DecorationKinds.h"
@@ -78,6 +80,22 @@ TEST_F(Scenery, EveryTypeComesAndGoesWithItsLevel) {
     Level().UnloadLevel();
     Step();
     EXPECT_FALSE(Scenes::Find<Decoration>(Inactive::Include));
+}
+
+TEST_F(Scenery, APortalThatIsDisposedInAnyFrameLeavesNoHum) {
+    int hums = 0;
+    SoundPlayer::OnSoundStarted.Add(this,
+                                    [&](const std::string& name) { hums += name == SoundNames_Portal::PortalIdle; });
+    for (int frames = 1; hums == 0; ++frames) {
+        ASSERT_LT(frames, 60) << "the portal never opened";
+        Spawn("{type: SpaceshipBigPath_Test_Run}");
+        scenery.AnimateIn();
+        for (int frame = 0; frame < frames; ++frame) Step();
+        const int before = hums;
+        scenery.Dispose();
+        Step();
+        ASSERT_EQ(hums, before) << "disposed after frame " << frames;
+    }
 }
 
 TEST_F(Scenery, TheBigSpaceshipKeepsItsTimetableAndStaysLevel) {

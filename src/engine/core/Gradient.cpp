@@ -26,7 +26,8 @@ Value Sample(std::span<const Key> keys, float time, bool isFixed, Value fallback
 
 bool IsOneColor(const Node& node) {
     if (node.IsScalar()) return true;
-    return node.IsList() && !node.items.empty() && node.items[0].IsScalar() && !node.items[0].text.starts_with('#');
+    const bool beginsWithNumber = !node.items.empty() && node.items[0].text.find_first_of("0123456789.-") == 0;
+    return node.IsList() && beginsWithNumber;
 }
 
 }  // namespace

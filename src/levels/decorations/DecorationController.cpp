@@ -32,7 +32,11 @@ void DecorationController::Execute() {
 }
 
 void DecorationController::Dispose() {
-    for (const Decoration* decoration : decorations) decoration->Object()->Destroy();
+    for (Decoration* decoration : decorations) {
+        // It lasts until the end of the frame, in which a portal could still begin its endless hum.
+        decoration->HideImmediately();
+        decoration->Object()->Destroy();
+    }
     decorations.clear();
     decorationsExecutable.clear();
 }

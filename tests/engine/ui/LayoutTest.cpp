@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/Fields.h"
+#include "engine/core/Gradient.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -149,6 +150,7 @@ TEST_F(LayoutTest, NamesOfIconsColoursAndAnchorsAreChecked) {
     auto node = [](std::string_view text) { return Node::Parse(text, "test"); };
     EXPECT_TRUE(ReadValue<Sprite>(node("volume_off")).icon);
     EXPECT_EQ(ReadValue<Color>(node("white 50%")), Color::White.WithAlpha(0.5f));
+    EXPECT_EQ(ReadValue<Gradient>(node("[white 50%, white]")).Evaluate(0.5f), Color::White.WithAlpha(0.75f));
     EXPECT_THROW(ReadValue<Sprite>(node("volume_of")), ContentError);
     EXPECT_THROW(ReadValue<Color>(node("whit")), ContentError);
     EXPECT_THROW(ReadValue<Color>(node("white x%")), ContentError);
