@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/content/Content.h"
 #include "engine/core/Translation.h"
 #include "engine/ui/Text.h"
@@ -10,6 +7,7 @@
 #include "framework/language/LanguageSnippet.h"
 #include "framework/language/ZQBaseLanguageChecker.h"
 #include "framework/language/ZQBaseLanguageManager.h"
+#include "support/Corpus.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -76,15 +74,7 @@ TEST(LanguageFileTest, UnescapesValuesButNotKeysAndSkipsWhatIsMalformed) {
 }
 
 TEST(LanguageFileTest, KeepsItsRulesOnTheFuzzersCorpus) {
-    int replayed = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(Content::FindFolder() + "/../tests/framework/language-corpus")) {
-        std::ostringstream file;
-        file << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-        EXPECT_STREQ(BrokenLanguageFileRule(file.str()), nullptr) << entry.path();
-        ++replayed;
-    }
-    EXPECT_GT(replayed, 0);
+    ExpectRulesHoldOnCorpus("framework/language-corpus", BrokenLanguageFileRule);
 }
 
 TEST(LanguageCheckerTest, TheRegionDecidesTheKindOfChineseAndEnglish) {

@@ -80,7 +80,8 @@ void VideoPlayer::Advance() {
     if (audioSource->IsPlaying()) {
         time = audioSource->PlaybackTime();
     } else if (!Audio::IsPaused()) {
-        time += elapsed;
+        // The sound is over, or there is none.
+        time = std::max<double>(time + elapsed, audioSource->Clip() ? audioSource->Clip()->Length() : 0);
     }
     if (time < length) return;
 
