@@ -22,6 +22,9 @@ void ReadReal(Number& value, const Node& node) {
     if (!ParseWhole(node.Text(), value) || !std::isfinite(value)) {
         node.Reject(fmt::format("'{}' is not a number", node.text));
     }
+    // Beyond this, squared distances overflow.
+    constexpr Number Largest = 1e9;
+    if (std::abs(value) > Largest) node.Reject(fmt::format("'{}' is too large", node.text));
 }
 
 template <glm::length_t N>

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Far beyond any real level, and low enough for sums not to overflow.
+constexpr int MostShips = 10'000;
+constexpr int LatestSecond = 86'400;
+
 // A planet as a level file describes it.
 struct PlanetEntry {
     void Declare(Fields& fields) {
@@ -25,6 +29,10 @@ struct PlanetEntry {
         fields.Add("fate", fate);
         fields.Check(
             "ships", [this] { return ships >= 0; }, "must not be negative");
+        fields.Check(
+            "ships", [this] { return ships <= MostShips; }, "are too many");
+        fields.Check(
+            "population", [this] { return population <= MostShips; }, "is too large");
         fields.Check(
             "ships", [this] { return ships == 0 || ownerName != PlayerName::None; }, "need an owner");
         fields.Check(
@@ -79,6 +87,10 @@ struct ReinforcementEntry {
         fields.Add("reward", isReward);
         fields.Check(
             "ships", [this] { return ships > 0; }, "must be above 0");
+        fields.Check(
+            "ships", [this] { return ships <= MostShips; }, "are too many");
+        fields.Check(
+            "appears", [this] { return timeToAppear <= LatestSecond; }, "is too late");
     }
 
     std::shared_ptr<ReinforcementSpawnPointData> Build(int id) const {
