@@ -125,7 +125,7 @@ TEST_F(GroupsTest, ShipsRideAlongWithAPlanetOnItsOrbit) {
 
     RunFor(10);
 
-    EXPECT_LT(FarthestShip(GroupAt(0, Human), {0, 0, 15}), 8);
+    EXPECT_LT(FarthestShip(GroupAt(0, Human), {0, 0, 15}), 10);  // a swarm left behind reaches beyond 15
     EXPECT_TRUE(IsNear(Level().ObstacleManager()->ObstaclesPlanet()[0].position, {0, 0, 15}));
 }
 

@@ -38,10 +38,13 @@ check 1 'off the screen' 'tap 700,10'
 
 # Nothing runs unless all of it can be read.
 for line in 'dance' 'wait' 'wait soon' 'wait 1 2' 'expect scene == 1' 'expect /scene = 1' 'expect /scene == ToolTest' \
-    'tap nowhere' 'tap moon:1' 'key Banana' 'device ads maybe' 'resize 12'; do
+    'tap nowhere' 'tap moon:1' 'key Banana' 'device ads maybe' 'resize 12' 'repeat 0' 'end'; do
     check 2 '-:2: expected' "shot early; $line"
 done
 [[ ! -e early.png ]] || complain "a script that cannot be read was run"
+
+check 0 '' 'repeat 3; wait 1; end; expect /time > 2.9; expect /time < 3.1'
+check 2 'no end' 'repeat 3; wait 1'
 
 check 0 '' 'store kept 7; wait 0' --data data
 check 0 '' 'expect /store/kept == 7' --data data

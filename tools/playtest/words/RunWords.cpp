@@ -1,5 +1,8 @@
 // Running the game and looking at it.
 
+#include <fmt/core.h>
+#include <malloc.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
@@ -31,6 +34,14 @@ Action ReadShot(Arguments& arguments) {
     return [name = arguments.Word("the picture's name")](Playtest& playtest) { playtest.Shoot(name); };
 }
 
+// Not part of the state, which is the same in every run.
+Action ReadMemory(Arguments&) {
+    return [](Playtest&) {
+        const struct mallinfo2 heap = mallinfo2();
+        fmt::print("{}\n", (heap.uordblks + heap.hblkhd) / 1024);
+    };
+}
+
 }  // namespace
 
 void AddRunWords(Vocabulary& words) {
@@ -39,6 +50,7 @@ void AddRunWords(Vocabulary& words) {
     words.commands["resize"] = {ReadResize};
     words.commands["allow-error"] = {ReadAllowError, Needs::Nothing};
     words.commands["shot"] = {ReadShot};
+    words.commands["memory"] = {ReadMemory};
 
     words.state["running"] = {[](Playtest& playtest) -> Json { return playtest.IsRunning(); }, Needs::Nothing};
     words.state["scene"] = {[](Playtest&) -> Json { return Scenes::MainName(); }};
