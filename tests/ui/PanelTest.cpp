@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/core/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "support/ScreenControls.h"
@@ -16,15 +17,17 @@ protected:
     // `panel` is the panel's object as a YAML map on one line.
     template <class T = UIPanel>
     T* SpawnPanel(const std::string& panel) {
-        manager = Spawn("{template: templates/ui/PanelManager.yaml, UIPanelManager: {panels: [Subject]}, "
-                        "children: {Subject: " +
-                        panel + "}}")
+        manager = Spawn(
+                      "{template: templates/ui/PanelManager.yaml, UIPanelManager: {panels: [Subject]}, "
+                      "children: {Subject: " +
+                      panel + "}}")
                       ->Get<UIPanelManager>();
         manager->Initialize();
         return manager->GetPanel<T>();
     }
     UIPanel* SpawnPanelWith(const std::string& visuals) {
-        return SpawnPanel("{UIPanel: {panelVisualsObjects: Visuals}, children: {Visuals: {children: {" + visuals + "}}}}");
+        return SpawnPanel("{UIPanel: {panelVisualsObjects: Visuals}, children: {Visuals: {children: {" + visuals +
+                          "}}}}");
     }
 
     void PressEscape() {
@@ -85,6 +88,15 @@ TEST_F(PanelTest, AHoldIsNoClickAndDoesNotSwallowATapAfterTheButtonWasLocked) {
         Tap("Hold");
         EXPECT_EQ(log, "down up click ") << "locked: " << locked;
     }
+
+    // Nor after a hold that was let go beside the button.
+    log.clear();
+    Input::QueueTouchDown(0, Screen::Size() / 2.0f);
+    RunFor(0.3f);
+    Input::QueueTouchUp(0, {1, 1});
+    Step(2);
+    Tap("Hold");
+    EXPECT_EQ(log, "down up click ");
 }
 
 TEST_F(PanelTest, EscapeDismissesADialogOnce) {

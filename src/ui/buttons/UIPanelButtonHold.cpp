@@ -41,7 +41,10 @@ void UIPanelButtonHold::Update() {
 }
 
 void UIPanelButtonHold::OnPointerDown(const PointerEvent&) {
-    if (button && button->IsInteractable()) isHolding = true;
+    if (!button || !button->IsInteractable() || isHolding) return;
+
+    isHolding = true;
+    sentZoomToggledOnEvent = false;  // the last hold may have ended without the click that clears this
 }
 
 void UIPanelButtonHold::OnPointerUp(const PointerEvent&) {
