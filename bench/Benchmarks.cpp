@@ -1,6 +1,7 @@
 // The figures of docs/performance.md. Only the frame itself is timed, on the wall clock.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 
@@ -9,7 +10,10 @@
 #include "engine/content/Content.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
+#include "flow/GameManager.h"
+#include "foundation/data/GameConfig.h"
 #include "foundation/settings/SettingsConnector.h"
+#include "levels/LevelController.h"
 #include "levels/generator/LevelCreatorConfigurationController.h"
 #include "levels/generator/LevelCreatorConfigurationManager.h"
 #include "levels/generator/LevelDataCreator.h"
@@ -20,10 +24,69 @@ namespace {
 constexpr int MostAsteroids = 450;
 
 template <class Work>
-void TimeIteration(benchmark::State& state, Work work) {
+double SecondsFor(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class Work>
+void TimeIteration(benchmark::State& state, Work work) {
+    state.SetIterationTime(SecondsFor(work));
+}
+
+void StepAndDraw(HeadlessGame& game) {
+    game.Step();
+    game.Graphics()->DrawOffscreen();
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// From nothing to the title's first picture. It runs first and once, while nothing is loaded.
+void FirstTitleFrame(benchmark::State& state) {
+    HeadlessGame game;
+    game.options.checksContent = true;
+    for (auto _ : state) {
+        game.Start();
+        if (!game.Graphics()) return state.SkipWithError("no OpenGL ES 3");
+        StepAndDraw(game);
+    }
+}
+
+// The slowest frame in the first minute of a run's first battle, when each effect and label is used for the first time.
+// As in play, the warm-up has had the level's hologram to do its work. `peak_mb` is that of the process so far.
+void SlowestFrameOfFirstBattle(benchmark::State& state) {
+    constexpr int FourPlayersAndBigShip = 12;
+    constexpr int FramesPerPicture = 10;
+
+    HeadlessGame game;
+    game.options.firstScene = "GameScene";
+    game.Start();
+    if (!game.Graphics()) return state.SkipWithError("no OpenGL ES 3");
+    GameConfig::SetSelectedGameMode(GameMode::Campaign);
+    game.Graphics()->StartWarmUp();
+    do {
+        StepAndDraw(game);
+    } while (game.Graphics()->IsWarmingUp());
+
+    GameManager::Instance()->SkipToBattle();
+    LevelController& level = *LevelController::Current();
+    level.LoadLevel(level.Data()->GetLevelData(FourPlayersAndBigShip).get());
+    while (!level.IsLevelPlaying()) StepAndDraw(game);
+
+    for (auto _ : state) {
+        double slowest = 0;
+        for (int frame = 0; frame < 60 * HeadlessGame::FramesPerSecond; ++frame) {
+            slowest =
+                std::max(slowest, SecondsFor([&] { frame % FramesPerPicture ? game.Step() : StepAndDraw(game); }));
+        }
+        state.SetIterationTime(slowest);
+    }
+    state.counters["peak_mb"] = PeakMegabytes();
 }
 
 // A whole frame without drawing. `allocs_per_frame` counts the steady frames: no group, task or label has changed in
@@ -58,10 +121,7 @@ void Render(benchmark::State& state, RenderQuality quality, int asteroids) {
     if (!graphics) return state.SkipWithError("no OpenGL ES 3");
     RenderSettings::SetQuality(quality);
 
-    const auto frame = [&] {
-        battle.Game().Step();
-        graphics->DrawOffscreen();
-    };
+    const auto frame = [&] { StepAndDraw(battle.Game()); };
     for (int i = 0; i < WarmUpFrames; ++i) frame();
     int drawCalls = 0;
     for (auto _ : state) {
@@ -94,6 +154,8 @@ void GenerateBattle(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(FirstTitleFrame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SlowestFrameOfFirstBattle)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleFrame)->Arg(800)->Arg(3200)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderFrame)->Arg(800)->Arg(3200)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderFrameWithScenery)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -62,4 +62,6 @@ DeviceConditions ThisMachine() {
 void KeepHeapMemory() {
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most that it accepts
+    // With a heap for each thread, what the decoding threads have freed would be kept but never used again.
+    mallopt(M_ARENA_MAX, 1);
 }
