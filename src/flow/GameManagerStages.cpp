@@ -11,12 +11,14 @@
 #include "flow/hologram/HologramLevelController.h"
 #include "flow/loading/SceneLoader.h"
 #include "flow/loading/SceneNames.h"
+#include "flow/tutorials/TutorialController.h"
 #include "foundation/data/GameCompletionTracker.h"
 #include "foundation/data/GameConfig.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "foundation/sound/GlobalMusicManager.h"
 #include "framework/adapters/LocalNotificationManager.h"
 #include "framework/adapters/VXAnalytics.h"
+#include "framework/base/ZQDebugLog.h"
 #include "framework/review/StoreReviewRequester.h"
 #include "levels/LevelController.h"
 #include "levels/generator/LevelDataCreator.h"
@@ -30,7 +32,6 @@
 #include "ui/panels/UIPanelReinforcement.h"
 #include "ui/panels/UIPanelSatelliteBackButton.h"
 #include "ui/panels/UIPanelSettings.h"
-#include "flow/tutorials/TutorialController.h"
 #include "ui/panels/UIPanelVictoryDefeat.h"
 
 using VX::Dialog::DialogController;
@@ -149,6 +150,8 @@ void GameManager::UIPanelLevelSelection_OnButtonBackClicked() {
 // Starting a level
 
 void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int levelIndex) {
+    ZQ::Base::ZQDebugLog::Log<GameManager>(
+        fmt::format("OnPlayerHologramPlanetTapped: Level {0} is going to be loaded.", levelIndex));
     VXAnalytics::TryLogTutorialLevelTapHologram(levelIndex);
     VXAnalytics::LogLevelStart(levelIndex);
 
@@ -181,7 +184,8 @@ void GameManager::GameplayController_OnGameplayStarted() {
     Show<UIPanelReinforcement>();
 
     // The tutorial allows orders when it has taught them.
-    if (levelController->LevelIndex() == ::TutorialController::LevelIndex) return tutorialController->StartGameplayTutorial();
+    if (levelController->LevelIndex() == ::TutorialController::LevelIndex)
+        return tutorialController->StartGameplayTutorial();
 
     levelController->ReinforcementManager()->AnimateIn();
     TogglePlanetSelection(true);

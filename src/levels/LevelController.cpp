@@ -20,6 +20,7 @@
 #include "foundation/data/GameConfig.h"
 #include "foundation/effects/FXAndSFXManager.h"
 #include "framework/adapters/VXAnalytics.h"
+#include "framework/base/ZQDebugLog.h"
 #include "levels/data/LevelCheck.h"
 #include "levels/data/LevelData.h"
 #include "levels/decorations/DecorationController.h"
@@ -215,6 +216,7 @@ void LevelController::DecideLevel(bool humanPlayerWon) {
 void LevelController::VictoryEvaluator_OnVictory(bool humanPlayerWon) {
     isLevelPlaying = false;
     const float minutes = (Time::UnscaledNow() - levelStartTime) / 60;  // pauses included
+    ZQ::Base::ZQDebugLog::Log<LevelController>(fmt::format("Level Completed in {} minutes", minutes));
     VXAnalytics::LogLevelPlayTimeEvent(minutes, LevelIndex(), humanPlayerWon);
     VXAnalytics::TryLogTutorialLevelCompleted(LevelIndex(), humanPlayerWon);
     OnLevelGameplayFinished();

@@ -12,6 +12,7 @@
 #include "foundation/data/GameConfig.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "framework/adapters/VXAnalytics.h"
+#include "framework/base/ZQDebugLog.h"
 #include "levels/LevelController.h"
 
 namespace {
@@ -19,6 +20,8 @@ namespace {
 PerRun<bool> isARControlsTutorialCompleted;
 
 bool IsAR() { return GameConfigExtensions::IsAR(GameConfig::SelectedXRMode()); }
+
+void DebugLog(std::string_view message) { ZQ::Base::ZQDebugLog::Log<TutorialController>(message); }
 
 }  // namespace
 
@@ -105,13 +108,17 @@ void TutorialController::LevelController_OnLevelGameplayFinished() {
 // The time taken
 
 void TutorialController::StartTimeMeasurement() {
-    const bool isTaught = IsAR() ? IsARTutorialCompleted() : IsNonARTutorialCompleted();
-    if (!tutorialStartTime && !isTaught) tutorialStartTime = Time::UnscaledNow();
+    if (tutorialStartTime) return DebugLog("Tutorial tracking already started.");
+    if (IsAR() ? IsARTutorialCompleted() : IsNonARTutorialCompleted()) return DebugLog("Tutorial already completed.");
+
+    DebugLog("Tutorial tracking started.");
+    tutorialStartTime = Time::UnscaledNow();
 }
 
 void TutorialController::FinishTimeMeasurement() {
     if (!tutorialStartTime) return;
 
     const float seconds = Time::UnscaledNow() - *std::exchange(tutorialStartTime, std::nullopt);
+    DebugLog(fmt::format("Tutorial Completed In: {}", seconds));
     IsAR() ? VXAnalytics::LogARTutorialCompleted(seconds) : VXAnalytics::LogNonARTutorialCompleted(seconds);
 }

@@ -12,6 +12,7 @@
 #include "flow/GameManager.h"
 #include "flow/tutorials/TutorialSettings.h"
 #include "flow/tutorials/TutorialTexts.h"
+#include "framework/base/ZQDebugLog.h"
 #include "levels/LevelController.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/panels/UIPanelInGame.h"
@@ -34,12 +35,16 @@ Tutorial_Gameplay::Target Tutorial_Gameplay::TargetAt(int planetId, const char* 
 }
 
 void Tutorial_Gameplay::Begin() {
+    ZQ::Base::ZQDebugLog::Log<Tutorial_Gameplay>("Starting Gameplay tutorial.");
     selectPlanetFX = MakeHint(Settings().SelectPlanetFX(), GameManager::InstanceTransform());
     popup = MakeHint(Settings().WorldSpacePopup(), GameManager::InstanceTransform());
     player = TargetAt(PlayerPlanetId, TutorialTexts::SelectPlayerPlanetHint);
     enemy = TargetAt(EnemyPlanetId, TutorialTexts::AttackEnemyPlanetHint);
     isAwaitingFirstMove = false;
-    LevelController::Current()->OnLevelGameplayFinished.Add(this, [this] { Complete(); });
+    LevelController::Current()->OnLevelGameplayFinished.Add(this, [this] {
+        ZQ::Base::ZQDebugLog::Log<Tutorial_Gameplay>("Gameplay tutorial complete.");
+        Complete();
+    });
 
     TogglePlanetSelection(false);
     DialogController::Instance()->TryStartLevelDialog(

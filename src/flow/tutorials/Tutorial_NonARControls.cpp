@@ -9,6 +9,7 @@
 #include "flow/tutorials/TutorialTexts.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "framework/adapters/VXAnalytics.h"
+#include "framework/base/ZQDebugLog.h"
 #include "ui/hints/TutorialUIGesture.h"
 #include "ui/panels/UIPanelInGame.h"
 
@@ -21,6 +22,7 @@ void LogForNewPlayer(void (*logEvent)()) {
 }  // namespace
 
 void Tutorial_NonARControls::Begin() {
+    ZQ::Base::ZQDebugLog::Log<Tutorial_NonARControls>("Starting Non AR Controls tutorial.");
     SceneObject* world = GameManager::InstanceTransform();
     dragGesture = MakeHint(Settings().DragGesture(), world);
     selectPlanetParticles.clear();
@@ -120,6 +122,7 @@ void Tutorial_NonARControls::FlowHandler_OnCameraMoveComplete() {
         SetOnScreenText(TutorialTexts::TapToZoomOutHint);
         Enter(Phase::Tap);
     } else if (phase == Phase::ZoomingOut) {
+        ZQ::Base::ZQDebugLog::Log<Tutorial_NonARControls>("Non AR Tutorial Completed");
         LogForNewPlayer(VXAnalytics::LogTutorialLevel1ChangeViewCancelEvent);
         TogglePlanetSelection(true);
         Complete();

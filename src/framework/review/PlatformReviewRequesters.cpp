@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/analytics/ZQAnalytics.h"
+#include "framework/base/ZQDebugLog.h"
 #include "framework/review/StoreReviewRequestConsts.h"
 #include "framework/review/StoreReviewRequestPopupListener.h"
 #include "framework/review/StoredBoolHelper.h"
@@ -39,7 +40,10 @@ void AndroidReviewRequester::Initialize() {
 }
 
 void AndroidReviewRequester::TryRequestStoreReview() {
-    if (state->hasRated || state->willNotRate) return;
+    if (state->hasRated || state->willNotRate) {
+        return Base::ZQDebugLog::Log<AndroidReviewRequester>(fmt::format(
+            "User has already rated ({0}) or decided not to rate ({1}).", state->hasRated, state->willNotRate));
+    }
     ShowNativePopup(/*hasNeutralButton=*/true, [](int code) { HandlePopupCallback(code, /*isRequested=*/true); });
 }
 
@@ -62,6 +66,7 @@ void AndroidReviewRequester::ShowNativePopup(bool hasNeutralButton, void (*onAns
 }
 
 void AndroidReviewRequester::HandlePopupCallback(int responseCode, bool isRequested) {
+    Base::ZQDebugLog::Log<AndroidReviewRequester>(fmt::format("Popup callback response code {0}", responseCode));
     const char* popupEvent = isRequested ? Events::RequestPopupEvent : Events::RateUsPopupEvent;
     if (responseCode == Consts::PopupResponsePositive) {
         if (isRequested) SetHasRated();

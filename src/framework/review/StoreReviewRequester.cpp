@@ -5,6 +5,7 @@
 
 #include "foundation/data/RuntimeDataManager.h"
 #include "framework/analytics/ZQAnalytics.h"
+#include "framework/base/ZQDebugLog.h"
 #include "framework/review/PlatformReviewRequesters.h"
 #include "framework/review/StoredBoolHelper.h"
 #include "platform/Device.h"
@@ -44,6 +45,7 @@ void StoreReviewRequester::IncreaseSessionCount() {
             StoredBoolHelper::SetBool(IsReadyToRequestId, true);
         }
     }
+    Base::ZQDebugLog::Log<StoreReviewRequester>(fmt::format("Setting session count to {0}", state->sessionCount));
     StoredSettings::SetInt(SessionCountKey, state->sessionCount);
     StoredSettings::Save();
 }
@@ -63,6 +65,7 @@ void StoreReviewRequester::IncreaseSessionLimit() {
     state->isReadyToRequest = false;
     state->sessionLimit = std::min(state->sessionLimit, SessionGlobalLimit - SessionLimitStep) + SessionLimitStep;
     StoredBoolHelper::SetBool(IsReadyToRequestId, false);
+    Base::ZQDebugLog::Log<StoreReviewRequester>(fmt::format("Setting session limit to {0}", state->sessionLimit));
     StoredSettings::SetInt(SessionLimitKey, state->sessionLimit);
     StoredSettings::Save();
 }

@@ -19,12 +19,12 @@ constexpr float MinDistanceToAesthetics = 16;
 void TryCreateSpaceStationData(LevelDraft& draft, bool isFull) {
     const DecorationType type = isFull ? Helper::Pick(SpaceStationFullTypes) : Helper::Pick(SpaceStationPartTypes);
     const Quat rotation = isFull ? Helper::GetRandomUprightRotation(SpaceStationFullRotationDelta) : Random::Rotation();
-    const std::optional<Vec3> position =
-        Helper::TryGetPosition([&] { return Helper::GetRandomPositionInsideLevelEllipsoid(draft.LevelRadius()); },
-                               [&](Vec3 candidate) {
-                                   return draft.flightLines.IsTooClose(candidate, MinDistanceToPlanets) ||
-                                          draft.stationPositions.IsTooClose(candidate, MinDistanceToAesthetics);
-                               });
+    const std::optional<Vec3> position = Helper::TryGetPosition(
+        "Aesthetics", [&] { return Helper::GetRandomPositionInsideLevelEllipsoid(draft.LevelRadius()); },
+        [&](Vec3 candidate) {
+            return draft.flightLines.IsTooClose(candidate, MinDistanceToPlanets) ||
+                   draft.stationPositions.IsTooClose(candidate, MinDistanceToAesthetics);
+        });
     if (!position) return;
 
     draft.AddDecoration(draft.NextDecorationId(), type, *position, rotation);

@@ -1,3 +1,4 @@
+#include "framework/base/ZQDebugLog.h"
 #include "levels/generator/LevelDraft.h"
 
 namespace VX::Level::Data::Creator {
@@ -24,6 +25,8 @@ class AsteroidField {
 public:
     explicit AsteroidField(LevelDraft& draft) : draft(draft) {}
 
+    int Count() const { return count; }
+
     // A cluster size of 0 scatters the asteroids. One that finds no place is left out.
     void TryCreateAsteroidData(int sizeOfAsteroidCluster) {
         const DecorationType type = Helper::Pick(AsteroidTypes);
@@ -43,18 +46,19 @@ private:
     std::optional<Vec3> TryGetNeighbouringAsteroidPosition(float scale) const {
         const DecorationData& previous = draft.decorations.back();
         const float radius = scale + MinDistanceBetweenAsteroids + previous.Scale();
-        return TryGetPosition([&] {
+        return TryGetPosition("Neighbouring Asteroid", [&] {
             return previous.Position() + Helper::GetRandomPositionInsideEllipsoid(radius, ClusterFlatteningFactor);
         });
     }
 
     std::optional<Vec3> TryGetRandomAsteroidPosition() const {
-        return TryGetPosition(
-            [&] { return Helper::GetRandomPositionInsideLevelEllipsoid(draft.LevelRadius() + MinDistanceToPlanets); });
+        return TryGetPosition("Asteroid", [&] {
+            return Helper::GetRandomPositionInsideLevelEllipsoid(draft.LevelRadius() + MinDistanceToPlanets);
+        });
     }
 
-    std::optional<Vec3> TryGetPosition(const std::function<Vec3()>& draw) const {
-        return Helper::TryGetPosition(draw, [&](Vec3 candidate) {
+    std::optional<Vec3> TryGetPosition(std::string_view what, const std::function<Vec3()>& draw) const {
+        return Helper::TryGetPosition(what, draw, [&](Vec3 candidate) {
             return draft.flightLines.IsTooClose(candidate, MinDistanceToPlanets) ||
                    draft.stationPositions.IsTooClose(candidate, MinDistanceToAesthetics) ||
                    asteroidPositions.IsTooClose(candidate, MinDistanceBetweenAsteroids);
@@ -78,7 +82,11 @@ void LevelAsteroidDataCreator::CreateAsteroidsData(LevelDraft& draft) {
                                 : 0;
 
     AsteroidField field(draft);
-    for (int i = 0; i < perPlanet * std::ssize(draft.planets); ++i) field.TryCreateAsteroidData(clusterSize);
+    const auto wanted = perPlanet * std::ssize(draft.planets);
+    for (int i = 0; i < wanted; ++i) field.TryCreateAsteroidData(clusterSize);
+    if (field.Count() < wanted)
+        ZQ::Base::ZQDebugLog::Log("LevelDataCreator",
+                                  fmt::format("Created {0} out of {1} asteroids", field.Count(), wanted));
 }
 
 }  // namespace VX::Level::Data::Creator

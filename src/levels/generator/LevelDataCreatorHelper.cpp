@@ -1,4 +1,5 @@
 #include "levels/generator/LevelDataCreatorHelper.h"
+#include "framework/base/ZQDebugLog.h"
 
 namespace VX::Level::Data::Creator {
 namespace {
@@ -65,13 +66,15 @@ Vec3 LevelDataCreatorHelper::GetRandomPositionAwayFrom(const Landmarks& landmark
     return clearest;
 }
 
-std::optional<Vec3> LevelDataCreatorHelper::TryGetPosition(const std::function<Vec3()>& draw,
+std::optional<Vec3> LevelDataCreatorHelper::TryGetPosition(std::string_view what, const std::function<Vec3()>& draw,
                                                            const std::function<bool(Vec3)>& isTooClose) {
     constexpr int MaxPositionSearchIterations = 10;
 
     for (int iteration = 0; iteration < MaxPositionSearchIterations; ++iteration) {
         if (const Vec3 candidate = draw(); !isTooClose(candidate)) return candidate;
     }
+    ZQ::Base::ZQDebugLog::Log("LevelDataCreator", fmt::format("{} position not found after {} iterations", what,
+                                                              MaxPositionSearchIterations));
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -50,8 +51,8 @@ public:
 
     // For what the level must have: a place `minDistance` clear, or, in a crowded level, the clearest one found.
     static Vec3 GetRandomPositionAwayFrom(const Landmarks& landmarks, float minDistance, float levelRadius);
-    // For what it can do without: the first of a few draws that is not too close.
-    static std::optional<Vec3> TryGetPosition(const std::function<Vec3()>& draw,
+    // For what it can do without: the first of a few draws that is not too close. `what` names it in the log.
+    static std::optional<Vec3> TryGetPosition(std::string_view what, const std::function<Vec3()>& draw,
                                               const std::function<bool(Vec3)>& isTooClose);
 };
 
