@@ -17,7 +17,11 @@ time_limit=480
 # play campaign|quick NUMBER SEED on|off: prints its arguments, then "won", "lost" or "open", and the seconds taken.
 play() {
     local start="start campaign $2" out log
-    [[ $1 == campaign ]] || start=$'store LevelCreatorConfigurationStateData__currentConfigurationIndex '$2$'\nstart quick'
+    if [[ $1 == quick ]]; then
+        start="store LevelCreatorConfigurationStateData__currentConfigurationIndex $2"$'\nstart quick'
+        # The bot never turns the camera, and stalls on a planet that is hidden or off screen: look from above.
+        start+=$'\nwait 2\ndrag 640,690 0 -600 1\nwheel -8'
+    fi
     out=$(mktemp -d)
     log=$(printf '%s\nstate /time\nbot %s\nuntil /level/playing == false within %s\nstate /time\nstate /level/won\n' \
         "$start" "$4" "$time_limit" | "$playtest" - --seed "$3" --out "$out" --size 1280x720 2>&1) || true
