@@ -17,7 +17,5 @@ struct TranslatableText {
         return text;
     }
 
-    std::string Translated() const { return Translate(source); }
-
     std::string source;
 };

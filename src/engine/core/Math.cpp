@@ -83,10 +83,6 @@ float Angle(Vec3 from, Vec3 to) {
     return Degrees(std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)));
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
-}
-
 Quat Normalized(Quat rotation) {
     const float length = glm::length(rotation);
     return length > MinLength ? rotation / length : Quat();
@@ -149,33 +145,9 @@ Quat LerpUnclamped(Quat from, Quat to, float t) {
     return Normalized(from * (1 - t) + to * (t * Sign(glm::dot(from, to))));
 }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees || angle == 0 ? to : SlerpUnclamped(from, to, maxDegrees / angle);
-}
-
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
-}
-
-Color FromHsv(Vec3 hsv, float alpha) {
-    const auto channel = [&](float offset) {
-        const float sector = Repeat(offset + hsv.x * 6, 6);
-        return hsv.z * (1 - hsv.y * Clamp01(std::min(sector, 4 - sector)));
-    };
-    return {channel(5), channel(3), channel(1), alpha};
-}
-
-Vec3 ToHsv(Color color) {
-    const float value = std::max({color.r, color.g, color.b});
-    const float chroma = value - std::min({color.r, color.g, color.b});
-    if (chroma <= 0 || value <= 0) return {0, 0, value};
-
-    const float sector = value == color.r   ? (color.g - color.b) / chroma
-                         : value == color.g ? (color.b - color.r) / chroma + 2
-                                            : (color.r - color.g) / chroma + 4;
-    return {Repeat(sector / 6, 1), chroma / value, value};
 }
 
 }  // namespace Math

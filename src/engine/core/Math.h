@@ -137,7 +137,6 @@ glm::vec<N, float> ClampLength(glm::vec<N, float> v, float maxLength) {
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 float Angle(Vec3 from, Vec3 to);  // 0 when either has no direction
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 // Rotations
 
@@ -156,14 +155,8 @@ Quat SlerpUnclamped(Quat from, Quat to, float t);
 inline Quat Slerp(Quat from, Quat to, float t) { return SlerpUnclamped(from, to, Clamp01(t)); }
 Quat LerpUnclamped(Quat from, Quat to, float t);
 inline Quat Lerp(Quat from, Quat to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 // Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
-
-// Colours; hue, saturation and value each run from 0 to 1.
-
-Color FromHsv(Vec3 hsv, float alpha = 1);
-Vec3 ToHsv(Color color);
 
 }  // namespace Math

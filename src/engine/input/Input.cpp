@@ -9,7 +9,7 @@
 namespace {
 
 struct RawEvent {
-    enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, Key, MouseButton, MouseMove, MouseLeave, CancelAll };
+    enum class Type { TouchDown, TouchMove, TouchUp, Key, MouseButton, MouseMove, MouseLeave, CancelAll };
 
     Type type;
     int id = 0;  // of the finger, key or mouse button
@@ -82,10 +82,6 @@ struct InputState {
         }
         if (!touch || IsOver(*touch)) return true;
         if (touch->phase == TouchPhase::Began) return false;
-        if (event.type == RawEvent::Type::TouchCancel) {
-            touch->phase = TouchPhase::Canceled;
-            return true;
-        }
 
         if (event.position != touch->position) touch->phase = TouchPhase::Moved;
         if (event.type == RawEvent::Type::TouchUp) touch->phase = TouchPhase::Ended;
@@ -167,10 +163,6 @@ void Input::QueueTouchMove(int fingerId, Vec2 position) {
 
 void Input::QueueTouchUp(int fingerId, Vec2 position) {
     state->queue.push_back({.type = RawEvent::Type::TouchUp, .id = fingerId, .position = position});
-}
-
-void Input::QueueTouchCancel(int fingerId) {
-    state->queue.push_back({.type = RawEvent::Type::TouchCancel, .id = fingerId});
 }
 
 void Input::QueueKey(Key key, bool down) {

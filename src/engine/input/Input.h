@@ -47,7 +47,6 @@ public:
     static void QueueTouchDown(int fingerId, Vec2 position);
     static void QueueTouchMove(int fingerId, Vec2 position);
     static void QueueTouchUp(int fingerId, Vec2 position);
-    static void QueueTouchCancel(int fingerId);
     static void QueueKey(Key key, bool down);
     // The mouse only hovers and looks around. To press things, the shell queues its left button as a touch.
     static void QueueMouseMove(Vec2 position, Vec2 delta);

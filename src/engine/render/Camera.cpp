@@ -32,15 +32,11 @@ void Camera::Declare(Fields& fields) {
     fields.Add("layers", layers);
     fields.Add("overlay", overlay);
     fields.Add("stack", stack);
-    fields.Check("nearPlane", [&] { return nearPlane > 0 && nearPlane < farPlane; }, "must lie between 0 and farPlane");
+    fields.Check(
+        "nearPlane", [&] { return nearPlane > 0 && nearPlane < farPlane; }, "must lie between 0 and farPlane");
 }
 
 float Camera::Aspect() const { return Screen::Aspect(); }
-
-void Camera::SetPlanes(float nearDistance, float farDistance) {
-    nearPlane = nearDistance;
-    farPlane = farDistance;
-}
 
 bool Camera::SeesLayer(int layer) const { return layers.empty() || std::ranges::count(layers, layer) > 0; }
 

@@ -21,16 +21,11 @@ public:
     float FieldOfView() const { return fieldOfView; }  // vertical, in degrees
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
     float Aspect() const;
-    float NearPlane() const { return nearPlane; }
-    float FarPlane() const { return farPlane; }
-    void SetPlanes(float nearDistance, float farDistance);
     Color Background() const { return background; }
-    void SetBackground(Color value) { background = value; }
     float Bloom() const { return bloom; }
     bool SeesLayer(int layer) const;
     void SetLayers(std::vector<int> value) { layers = std::move(value); }
 
-    bool IsOverlay() const { return overlay; }
     void SetOverlay(bool value) { overlay = value; }
     std::vector<Ref<Camera>>& Stack() { return stack; }
 

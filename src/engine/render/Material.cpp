@@ -30,13 +30,6 @@ struct FieldType<Material> {
     }
 };
 
-std::shared_ptr<Material> Material::Create(std::shared_ptr<::Shader> shader, BlendMode blend) {
-    auto material = std::make_shared<Material>();
-    material->shader = std::move(shader);
-    material->blend = blend;
-    return material;
-}
-
 void Material::Declare(Fields& fields) {
     fields.Add("shader", shader);
     fields.Add("blend", blend);
@@ -70,14 +63,6 @@ Color Material::MainColor() const {
 void Material::SetMainColor(Color color) {
     const Entry* entry = FindMainColor();
     SetColor(entry ? entry->property : ShaderProperties::Color, color);
-}
-
-void Material::SetMainTexture(std::shared_ptr<Texture> texture) {
-    SetTexture(ShaderProperties::MainTexture, std::move(texture));
-}
-
-void Material::SetMainTextureScale(Vec2 scale) {
-    SetVector(ShaderProperties::MainTextureTiling, {scale, MainTextureOffset()});
 }
 
 void Material::SetMainTextureOffset(Vec2 offset) {

@@ -53,7 +53,6 @@ struct RenderStates {
 //     textures: {_MainTex: textures/effects/glow.png}
 class Material final : public Asset, public PropertyBlock {
 public:
-    static std::shared_ptr<Material> Create(std::shared_ptr<::Shader> shader, BlendMode blend);
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
     void Declare(Fields& fields) override;
@@ -67,11 +66,8 @@ public:
     // "_BaseColor" when the material has it, else "_Color"; white when it has neither.
     Color MainColor() const;
     void SetMainColor(Color color);
-    std::shared_ptr<Texture> MainTexture() const { return GetTexture(ShaderProperties::MainTexture); }
-    void SetMainTexture(std::shared_ptr<Texture> texture);
     Vec2 MainTextureScale() const { return Tiling(); }
     Vec2 MainTextureOffset() const { return {Tiling().z, Tiling().w}; }
-    void SetMainTextureScale(Vec2 scale);
     void SetMainTextureOffset(Vec2 offset);
 
     // Equal for materials that differ in nothing but their main colour.

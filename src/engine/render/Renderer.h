@@ -28,7 +28,6 @@ public:
     PropertyBlock& Properties() { return properties; }
     const PropertyBlock& Properties() const { return properties; }
 
-    int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
 
 protected:

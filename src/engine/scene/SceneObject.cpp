@@ -199,12 +199,6 @@ void SceneObject::LookAt(Vec3 point, Vec3 up) {
     if (direction != Vec3(0)) SetRotation(Math::LookRotation(direction, up));
 }
 
-void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = Math::AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 Vec3 SceneObject::PointToLocal(Vec3 world) const {
     const Vec3 inParent = parent ? parent->PointToLocal(world) : world;
     return DivideOrZero(Math::Inverse(localRotation) * (inParent - localPosition), localScale);

@@ -88,7 +88,6 @@ public:
     // Does nothing when `point` is the object's own position.
     void LookAt(Vec3 point, Vec3 up = Axis::Up);
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * Math::Euler(degrees)); }  // about its own axes
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);                               // all in world space
 
     const Mat4& LocalToWorld() const {
         if (isWorldStale) RefreshWorld();

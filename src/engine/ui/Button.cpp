@@ -33,12 +33,6 @@ bool Button::IsInteractable() const {
     return interactable;
 }
 
-void Button::SetKey(::Key value) {
-    key = value;
-    std::erase(*withKeys, this);
-    if (key != ::Key::None && IsActiveAndEnabled()) withKeys->push_back(this);
-}
-
 void Button::OnEnabled() {
     if (key != ::Key::None) withKeys->push_back(this);
 }

@@ -29,7 +29,6 @@ public:
     bool IsInteractable() const;
     void SetInteractable(bool value) { interactable = value; }
     ::Key Key() const { return key; }
-    void SetKey(::Key value);
 
     // The present look, for whoever draws it.
     float Glow() const { return highlight * (0.6f * hover + 0.4f * press); }

@@ -40,30 +40,15 @@ Vec2 Canvas::Pixels() const { return Screen::Width() > 0 && Screen::Height() > 0
 
 float Canvas::ScaleFactor() const { return std::min(Pixels().x / referenceSize.x, Pixels().y / referenceSize.y); }
 
-void Canvas::SetSortOrder(int value) {
-    sortOrder = value;
-    if (IsActiveAndEnabled()) Reorder();
-}
-
-void Canvas::SetModal(bool value) {
-    modal = value;
-    if (IsActiveAndEnabled()) Reorder();
-}
-
 void Canvas::OnEnabled() {
-    Reorder();
+    auto rank = [](const Canvas* canvas) { return std::pair(canvas->modal, canvas->sortOrder); };
+    showing->insert(std::ranges::upper_bound(*showing, rank(this), {}, rank), this);
     Join();
 }
 
 void Canvas::OnDisabled() {
     std::erase(*showing, this);
     Leave();
-}
-
-void Canvas::Reorder() {
-    std::erase(*showing, this);
-    auto rank = [](const Canvas* canvas) { return std::pair(canvas->modal, canvas->sortOrder); };
-    showing->insert(std::ranges::upper_bound(*showing, rank(this), {}, rank), this);
 }
 
 void Canvas::Place(const std::optional<Rect>&) {

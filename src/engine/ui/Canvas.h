@@ -23,10 +23,6 @@ public:
     void Declare(Fields& fields) override;
 
     float ScaleFactor() const;  // pixels for each unit
-    int SortOrder() const { return sortOrder; }
-    void SetSortOrder(int value);
-    bool IsModal() const { return modal; }
-    void SetModal(bool value);
 
 private:
     void OnEnabled() override;
@@ -34,7 +30,6 @@ private:
     void Place(const std::optional<Rect>& frame) override;
     int ScreenOrder() const override;
     void DrawOnScreen(DrawList& list) override;
-    void Reorder();
     Vec2 Pixels() const;
 
     int sortOrder = 0;

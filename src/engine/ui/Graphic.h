@@ -18,7 +18,6 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float value) { color.a = value; }
     bool BlocksInput() const { return blocksInput; }
-    void SetBlocksInput(bool value) { blocksInput = value; }
 
     // `area` is in the object's own space.
     virtual void Paint(UIPainter& painter, Rect area) = 0;

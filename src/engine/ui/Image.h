@@ -53,13 +53,9 @@ public:
 
     const ::Sprite& Sprite() const { return sprite; }
     void SetSprite(::Sprite value) { sprite = std::move(value); }
-    float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = Math::Clamp01(value); }
     Vec4 Radius() const { return radius; }
     void SetRadius(Vec4 value) { radius = value; }
-    void SetFill(Brush value) { fill = value; }
-    void SetEdge(Brush value) { edge = value; }
-    void SetGlow(Brush value) { glow = value; }
 
 private:
     void PaintIcon(UIPainter& painter, Rect area) const;

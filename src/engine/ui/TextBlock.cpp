@@ -50,11 +50,6 @@ void TextBlock::SetWeight(FontWeight value) {
     fitted.shaped = nullptr;
 }
 
-void TextBlock::SetAlign(TextAlign value) {
-    format.align = value;
-    fitted.shaped = nullptr;
-}
-
 std::shared_ptr<const ShapedText> TextBlock::Shape(float fontSize, float width, bool breakWords) const {
     TextFormat wanted = format;
     wanted.markupSize = rich && text.find('<') != std::string::npos ? size : 0;

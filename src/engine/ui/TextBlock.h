@@ -34,7 +34,6 @@ public:
     void SetFontSize(float value);
     FontWeight Weight() const { return format.weight; }
     void SetWeight(FontWeight value);
-    void SetAlign(TextAlign value);
     // Shows only the first characters, each in its final place. Negative for all.
     void SetVisibleCharacters(int count) { visibleCharacters = count; }
 

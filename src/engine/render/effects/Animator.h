@@ -36,7 +36,6 @@ public:
     void SetBool(std::string_view name, bool value);
     // Jumps to the start of a state and shows it at once, also while disabled.
     void Play(std::string_view stateName);
-    const std::string& StateName() const { return states[current].name; }
 
 private:
     struct Parameter {

@@ -23,15 +23,11 @@ public:
     void Declare(Fields& fields) override;
     void Submit(DrawList& list) override;
 
-    std::span<const Vec3> Positions() const { return positions; }
-    void SetPositions(std::span<const Vec3> value) { positions.assign(value.begin(), value.end()); }
     int PositionCount() const { return static_cast<int>(positions.size()); }
     void SetPositionCount(int count) { positions.resize(count); }
     Vec3 Position(int index) const { return positions.at(index); }
     void SetPosition(int index, Vec3 value) { positions.at(index) = value; }
 
-    bool IsWorldSpace() const { return worldSpace; }
-    void SetWorldSpace(bool value) { worldSpace = value; }
     float Width() const { return width; }
     void SetWidth(float value) { width = value; }
     const ::Gradient& Gradient() const { return gradient; }

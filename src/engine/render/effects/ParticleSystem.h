@@ -40,7 +40,6 @@ public:
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     // For the particles born from now on.
-    const Gradient& StartColor() const { return settings.color; }
     void SetStartColor(const Gradient& gradient) { settings.color = gradient; }
     void SetStartColor(Color color) { settings.color = Gradient(color); }
 
