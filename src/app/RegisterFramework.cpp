@@ -5,16 +5,16 @@
 #include "framework/ads/AdsController.h"
 #include "framework/ads/AdsSettings.h"
 #include "framework/ads/SampleController.h"
-#include "framework/permissions/ZQPermissionHelperEditor.h"
-#include "framework/permissions/ZQPermissionSettings.h"
-#include "framework/review/PlatformReviewRequesters.h"
-#include "framework/starter/ZQStarter.h"
-#include "framework/starter/ZQStarterAnimation.h"
 #include "framework/base/ZQBase.h"
 #include "framework/base/ZQBaseThreadManager.h"
 #include "framework/haptics/AndroidVibrator.h"
 #include "framework/language/LanguageSnippet.h"
 #include "framework/language/ZQBaseLanguageManager.h"
+#include "framework/permissions/ZQPermissionHelperEditor.h"
+#include "framework/permissions/ZQPermissionSettings.h"
+#include "framework/review/PlatformReviewRequesters.h"
+#include "framework/starter/ZQStarter.h"
+#include "framework/starter/ZQStarterAnimation.h"
 
 void RegisterFramework(StartupHooks& hooks) {
     Types::Add<LanguageTMPSnippet, LanguageTextSnippet, LocalNotificationManager>();

@@ -6,6 +6,7 @@
 #include "flow/GamePause.h"
 #include "flow/hologram/HologramLevelController.h"
 #include "flow/loading/SceneLoader.h"
+#include "flow/tutorials/TutorialController.h"
 #include "foundation/data/GameCompletionTracker.h"
 #include "foundation/data/GameConfig.h"
 #include "foundation/effects/FXAndSFXManager.h"
@@ -14,7 +15,6 @@
 #include "levels/LevelController.h"
 #include "levels/lines/MovementLineManager.h"
 #include "levels/skybox/SkyboxController.h"
-#include "flow/tutorials/TutorialController.h"
 #include "ui/framework/UIExitLevelSequence.h"
 
 GameManager::GameManager() : gameCompletionTracker(std::make_unique<::GameCompletionTracker>()) {}

@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "flow/GamePause.h"
 #include "flow/hologram/HologramLevelController.h"
+#include "flow/tutorials/TutorialController.h"
 #include "framework/adapters/VXAnalytics.h"
 #include "levels/LevelController.h"
 #include "levels/generator/LevelDataCreator.h"
@@ -17,7 +18,6 @@
 #include "ui/panels/UIPanelReinforcement.h"
 #include "ui/panels/UIPanelReloadLevel.h"
 #include "ui/panels/UIPanelSatelliteBackButton.h"
-#include "flow/tutorials/TutorialController.h"
 #include "ui/panels/UIPanelSettings.h"
 
 using VX::Dialog::DialogController;

@@ -42,7 +42,8 @@ PlanetMaps::PlanetMaps(World world, int width) : albedo(width, width / 2), emiss
             heights.At(x, y) += Share * ground.height;
         }
     });
-    albedo.ForEachPixel([&](int x, int y, vec2 uv) { albedo.At(x, y) *= vec4(vec3(ReliefShade(heights, uv, width)), 1); });
+    albedo.ForEachPixel(
+        [&](int x, int y, vec2 uv) { albedo.At(x, y) *= vec4(vec3(ReliefShade(heights, uv, width)), 1); });
 }
 
 void AddPlanets(Catalogue& catalogue) {
@@ -59,12 +60,12 @@ void AddPlanets(Catalogue& catalogue) {
     }
 
     catalogue.push_back({"textures/planets/home", [](const std::string& path) {
-        const PlanetMaps maps(TemperateWorld, CloseUpWidth);
-        maps.albedo.SaveJpeg(path);
-        maps.emission.SaveJpeg(path + "_emission");
-        const auto clouds = [](vec2 uv) { return vec4(vec3(WeatherClouds(SpherePoint(uv))), 1); };
-        Image(CloseUpWidth, CloseUpWidth / 2, clouds).SaveJpeg(path + "_clouds");
-    }});
+                             const PlanetMaps maps(TemperateWorld, CloseUpWidth);
+                             maps.albedo.SaveJpeg(path);
+                             maps.emission.SaveJpeg(path + "_emission");
+                             const auto clouds = [](vec2 uv) { return vec4(vec3(WeatherClouds(SpherePoint(uv))), 1); };
+                             Image(CloseUpWidth, CloseUpWidth / 2, clouds).SaveJpeg(path + "_clouds");
+                         }});
 
     int number = 0;
     for (auto cover : {WeatherClouds, BandedClouds, HazeClouds}) {

@@ -38,7 +38,7 @@ private:
 
     Ref<Line> markerLineRenderer;
     std::vector<Ref<Label>> progressTrackerLabels;
-    std::vector<PlayerName> labelledPlayers;  // each keeps the label of the same index
+    std::vector<PlayerName> labelledPlayers;                               // each keeps the label of the same index
     std::vector<std::shared_ptr<SpaceshipGroupData>> spaceshipGroupDatas;  // in the order of their arcs
     PlayerName ownerName = PlayerName::None;
 };

@@ -23,11 +23,13 @@ void PlanetInfoGraphColonizationHelper::Execute() {
     if (!isColonizing || targetColonizationProgress < 1) return;
 
     // The fill heads for the full ring, the faster the further it lags, and is held back at what has been earned.
-    const float earned = HalfCircleColorPos * static_cast<float>(targetColonizationProgress) / PlanetData::FullOwnership;
+    const float earned =
+        HalfCircleColorPos * static_cast<float>(targetColonizationProgress) / PlanetData::FullOwnership;
     float& fill = curColonizingColorPos;
     float velocity = std::abs(earned - fill);
     const float smoothTime = fill > 0 ? earned * HalfCircleColorPos / fill : Math::Infinity;
-    fill = Math::Clamp(Math::SmoothDamp(fill, HalfCircleColorPos, velocity, smoothTime, Time::DeltaTime()), 0.0f, earned);
+    fill =
+        Math::Clamp(Math::SmoothDamp(fill, HalfCircleColorPos, velocity, smoothTime, Time::DeltaTime()), 0.0f, earned);
     markerLineRenderer->SetGradient(PlanetInfoGraphGradientHelper::CreateGradientForColonization(colonizerColor, fill));
 
     if (targetColonizationProgress == PlanetData::FullOwnership && fill >= MinCircleColonizationFill) {

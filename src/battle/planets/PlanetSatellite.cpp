@@ -32,7 +32,8 @@ void PlanetSatellite::AnimateExplode() {
 }
 
 void PlanetSatellite::ToggleRenderers(bool areEnabled) {
-    Object()->ForEachInChildren<Renderer>(Inactive::Skip, [&](Renderer* renderer) { renderer->SetEnabled(areEnabled); });
+    Object()->ForEachInChildren<Renderer>(Inactive::Skip,
+                                          [&](Renderer* renderer) { renderer->SetEnabled(areEnabled); });
 }
 
 Vec3 PlanetSatellite::GetLocalPositionInLevelSpace() const {

@@ -48,7 +48,8 @@ void PlanetSpawner::Initialize(PlanetData* planetData) {
 }
 
 void PlanetSpawner::ApplyColors() {
-    const auto colors = std::ranges::find(colorConfiguration, ConfigurationFor(data), &PlanetSpawnerConfiguration::name);
+    const auto colors =
+        std::ranges::find(colorConfiguration, ConfigurationFor(data), &PlanetSpawnerConfiguration::name);
     if (colors == colorConfiguration.end()) return;
 
     shell->Properties().SetColor(EdgeProperty, colors->edgeColor);

@@ -85,7 +85,8 @@ void PlayerHuman::PlanetController_OnPlanetDied(int planetId) {
 }
 
 void PlayerHuman::DisplayPopulation() {
-    GameManager::Instance()->GetPanel<UIPanelInGame>()->DisplayPopulation(PlayerData()->Population(), PlayerData()->PopulationLimit());
+    GameManager::Instance()->GetPanel<UIPanelInGame>()->DisplayPopulation(PlayerData()->Population(),
+                                                                          PlayerData()->PopulationLimit());
 }
 
 void PlayerHuman::AcceptOrRefuse(Planet* source) {

@@ -23,7 +23,8 @@ std::optional<Bitmap> Bitmap::Load(const std::string& file) {
 std::vector<std::uint8_t> Bitmap::EncodePng() const {
     std::vector<std::uint8_t> encoded;
     const auto append = [](void* target, void* data, int size) {
-        std::copy_n(static_cast<std::uint8_t*>(data), size, std::back_inserter(*static_cast<decltype(encoded)*>(target)));
+        std::copy_n(static_cast<std::uint8_t*>(data), size,
+                    std::back_inserter(*static_cast<decltype(encoded)*>(target)));
     };
     if (!pixels.empty()) stbi_write_png_to_func(append, &encoded, width, height, Channels, pixels.data(), 0);
     return encoded;

@@ -93,7 +93,8 @@ void Graphics::Device::DrawScreen(Vec2 size) {
     // Inserted one by one, since a stable sort would allocate.
     screenDrawers.clear();
     for (ScreenDrawer* drawer : ScreenDrawer::Members()) {
-        const auto place = std::ranges::upper_bound(screenDrawers, drawer->ScreenOrder(), {}, &ScreenDrawer::ScreenOrder);
+        const auto place =
+            std::ranges::upper_bound(screenDrawers, drawer->ScreenOrder(), {}, &ScreenDrawer::ScreenOrder);
         screenDrawers.insert(place, drawer);
     }
 

@@ -5,6 +5,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/utilities/InvokeHelper.h"
+#include "framework/base/ZQDebugLog.h"
 #include "platform/ARRig.h"
 #include "platform/Device.h"
 #include "ui/framework/UITween.h"
@@ -133,7 +134,10 @@ void ARScanningHint::Declare(Fields& fields) {
 }
 
 void ARScanningHint::Initialize() {
-    if (Device::Identity() == PlatformIdentity::Editor) hintMinShowTime = 0;
+    if (Device::Identity() == PlatformIdentity::Editor) {
+        hintMinShowTime = 0;
+        ZQ::Base::ZQDebugLog::Log<ARScanningHint>("Setting scanning hint min show time to 0.");
+    }
     Object()->SetActive(true);
     scanningSurfaceGyroController->Initialize();
     arScanningHintAnimation->Initialize();

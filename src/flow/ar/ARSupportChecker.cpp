@@ -12,9 +12,23 @@ namespace {
 ARService& AR() { return Device::Current().AR(); }
 bool IsEditor() { return Device::Identity() == PlatformIdentity::Editor; }
 
+void DebugLog(std::string_view message) { ZQ::Base::ZQDebugLog::Log<ARSupportChecker>(message); }
+void DebugLog(std::string_view text, ARSessionState state) {
+    DebugLog(fmt::format("{}{}", text, static_cast<int>(state)));
+}
+
 ARSessionState StateOf(ARAvailability availability) {
-    if (!availability.supported) return Unsupported;
-    if (availability.installed) return Ready;
+    DebugLog(fmt::format("AR Session availability {}, {}", availability.supported, availability.installed));
+    if (!availability.supported) {
+        DebugLog("AR is unsupported ");
+        return Unsupported;
+    }
+    if (availability.installed) {
+        DebugLog("AR is supported");
+        return Ready;
+    }
+    DebugLog(fmt::format("AR is supported on the device but not installed. Device supports install = {}",
+                         AR().SupportsInstall()));
     return AR().SupportsInstall() ? NeedsInstall : Unsupported;
 }
 
@@ -50,6 +64,7 @@ void ARSupportChecker::InstallARSupport() {
 
     instance->state = Installing;
     AR().Install([](ARInstallationStatus status) {
+        DebugLog("AR support state after install = ", StateOf(status));
         if (instance) instance->Conclude(StateOf(status));
     });
 }
@@ -66,22 +81,33 @@ bool ARSupportChecker::IsARKnownUnsupported() {
 bool ARSupportChecker::DoesDeviceHaveARCapabilities() { return AR().HasSubsystem() && AR().State() > Unsupported; }
 
 void ARSupportChecker::TestV1Check() {
-    if (CanAsk()) instance->StartCheck();
+    if (!CanAsk()) return DebugLog("V1 failed, null subsystem");
+
+    DebugLog("V1 start");
+    instance->StartCheck();
 }
 
 void ARSupportChecker::TestV2Check() {
     if (!CanAsk()) return;
 
+    DebugLog("V2 start");
     AR().CheckAvailability([](ARAvailability) {
-        const ARSessionState found = AR().State();
-        if (instance) instance->Conclude(found == Ready || found == NeedsInstall ? found : Unsupported);
+        ARSessionState found = AR().State();
+        if (found == Ready || found == NeedsInstall) {
+            DebugLog(found == Ready ? "V2 AR is supported" : "V2 AR need install");
+        } else {
+            DebugLog("V2 AR unsupported, state = ", std::exchange(found, Unsupported));
+        }
+        DebugLog("V2 AR Support State = ", found);
+        if (instance) instance->Conclude(found);
     });
 }
 
 void ARSupportChecker::TestV3Check() {
     if (!CanAsk()) return;
-    ZQ::Base::ZQDebugLog::Log<ARSupportChecker>(AR().HasServicesPackage() ? "V3 AR package found"
-                                                                          : "V3 AR package missing");
+
+    DebugLog("V3 start");
+    DebugLog(AR().HasServicesPackage() ? "V3 AR package found" : "V3 AR package missing");
 }
 
 void ARSupportChecker::AddDebugOptions() {
@@ -95,7 +121,9 @@ bool ARSupportChecker::CanAsk() { return instance && AR().HasSubsystem(); }
 void ARSupportChecker::StartCheck() {
     state = CheckingAvailability;
     AR().CheckAvailability([](ARAvailability availability) {
-        if (instance) instance->Conclude(StateOf(availability));
+        const ARSessionState found = StateOf(availability);
+        DebugLog("AR Support State = ", found);
+        if (instance) instance->Conclude(found);
     });
 }
 

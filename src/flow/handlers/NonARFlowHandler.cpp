@@ -11,13 +11,13 @@
 #include "flow/camera/CameraController.h"
 #include "flow/handlers/NonARNavigationSphere.h"
 #include "flow/hologram/HologramLevelController.h"
+#include "flow/tutorials/TutorialController.h"
 #include "foundation/settings/SettingsConnector.h"
 #include "foundation/utilities/InvokeHelper.h"
 #include "framework/adapters/VXAnalytics.h"
 #include "levels/LevelController.h"
 #include "levels/data/LevelData.h"
 #include "levels/skybox/SkyboxController.h"
-#include "flow/tutorials/TutorialController.h"
 #include "ui/panels/UIPanelInGame.h"
 
 using VX::Level::Data::LevelDataExtensions;
@@ -191,7 +191,7 @@ void NonARFlowHandler::OnButtonChangeView_Hold(bool isHolding) {
     if (!human) return;  // the button was let go of as the level went
 
     if (!GameManager::Instance()->TutorialController()->IsGameplayTutorialActive())
-    human->PlanetSelector()->TogglePlanetSelection(!isHolding && LevelController::Current()->IsLevelPlaying());
+        human->PlanetSelector()->TogglePlanetSelection(!isHolding && LevelController::Current()->IsLevelPlaying());
     human->OnPlanetClicked.Remove(this, &NonARFlowHandler::OnPlanetSelected);
     if (isHolding) human->OnPlanetClicked.Add(this, &NonARFlowHandler::OnPlanetSelected);
     LevelController::Current()->PlanetController()->TogglePlanetZoomMode(isHolding);

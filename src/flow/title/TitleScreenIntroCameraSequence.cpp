@@ -28,9 +28,9 @@ void TitleScreenIntroCameraSequence::Dispose() {
 void TitleScreenIntroCameraSequence::PlayIntroSequence() {
     introSequence.Kill();
     const Tween flight = Tween::MoveLocal(this, camera->Object(), finalPos, cameraMoveToFinalPosDuration);
-    introSequence = Tween::Sequence(this)
-                        .Append(flight.Eased(cameraMoveInEaseType))
-                        .CallAt(fadeInLogoDelay, [this] { FadeInLogo(); });
+    introSequence = Tween::Sequence(this).Append(flight.Eased(cameraMoveInEaseType)).CallAt(fadeInLogoDelay, [this] {
+        FadeInLogo();
+    });
 }
 
 void TitleScreenIntroCameraSequence::PlayIntroSequenceInstantly() {

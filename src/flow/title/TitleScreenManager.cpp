@@ -176,7 +176,8 @@ void TitleScreenManager::CameraIntroSequenceOnIntroSequenceComplete(bool complet
     Panel<UIPanelTitleScreenSettings>()->ShowPanel(completedInstantly);
     shipController->Animate();
     if (!completedInstantly) return;
-    GlobalMusicManager::Instance()->PlayMusicAtTime(SoundNames_Music::TitleScreenMusic, introSkippedMusicNormalizedTime);
+    GlobalMusicManager::Instance()->PlayMusicAtTime(SoundNames_Music::TitleScreenMusic,
+                                                    introSkippedMusicNormalizedTime);
 }
 
 void TitleScreenManager::UIPanelTitleScreen_OnPlayButtonTapped() {

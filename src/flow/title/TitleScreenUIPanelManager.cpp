@@ -10,7 +10,8 @@ void TitleScreenUIPanelManager::Declare(Fields& fields) {
 
 void TitleScreenUIPanelManager::Initialize() {
     UIPanelManager::Initialize();
-    Object()->ForEachInChildren<SafeAreaScaler>(Inactive::Include, [](SafeAreaScaler* scaler) { scaler->ForceUpdate(); });
+    Object()->ForEachInChildren<SafeAreaScaler>(Inactive::Include,
+                                                [](SafeAreaScaler* scaler) { scaler->ForceUpdate(); });
 }
 
 void TitleScreenUIPanelManager::ToggleTitleScreenContent(bool toggle) { titleScreenContent->SetActive(toggle); }

@@ -24,7 +24,7 @@ class TitleScreenPlanet final : public Component {
 public:
     struct SpinElement {
         Ref<SceneObject> transform;
-        float speed = 0;      // degrees a second
+        float speed = 0;     // degrees a second
         Vec3 axis{0, 1, 0};  // its own
 
         void Declare(Fields& fields);

@@ -10,6 +10,7 @@
 #include "flow/tutorials/TutorialTexts.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "framework/adapters/VXAnalytics.h"
+#include "framework/base/ZQDebugLog.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void AttachToMainPlanet(TutorialObject* hint) {
 void Tutorial_Placing::Initialize() { MakeOnScreenText(TutorialTexts::ARTapHint); }
 
 void Tutorial_Placing::BeginTutorial() {
+    ZQ::Base::ZQDebugLog::Log<Tutorial_Placing>("Begin Placing Tutorial");
     onScreenText->Show();
     FlowHandler()->OnStarterObjectIsPlaced.Add(this, &Tutorial_Placing::GameFlowHandler_OnStarterObjectIsPlaced);
 }
@@ -47,6 +49,7 @@ void Tutorial_Dragging::Initialize() {
 }
 
 void Tutorial_Dragging::BeginTutorial() {
+    ZQ::Base::ZQDebugLog::Log<Tutorial_Dragging>("Starting Dragging tutorial");
     AttachToMainPlanet(draggingFX);
     Hologram()->ToggleMainHologramPlanetGlitchFX(false);
     Hologram()->OnPlayerHologramPlanetDragged.Add(this, &Tutorial_Dragging::Hologram_OnPlanetDragged);
@@ -77,6 +80,7 @@ void Tutorial_Scaling::Initialize() {
 }
 
 void Tutorial_Scaling::BeginTutorial() {
+    ZQ::Base::ZQDebugLog::Log<Tutorial_Scaling>("Started Scaling tutorial. (Do a real pinch).");
     AttachToMainPlanet(scaleUpFX);
     AttachToMainPlanet(scaleDownFX);
     scaleUpFX->Show();

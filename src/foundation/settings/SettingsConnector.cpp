@@ -11,10 +11,10 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "flow/hologram/HologramLevelSettings.h"
+#include "flow/tutorials/TutorialSettings.h"
 #include "foundation/settings/GlobalSettings.h"
 #include "levels/decorations/DecorationPrefabSettingsContainer.h"
 #include "levels/generator/LevelCreatorConfigurationManager.h"
-#include "flow/tutorials/TutorialSettings.h"
 #include "levels/skybox/SkyboxSettingsContainer.h"
 
 SettingsConnector* SettingsConnector::Instance() {

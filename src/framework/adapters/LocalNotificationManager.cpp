@@ -21,7 +21,9 @@ constexpr int LastLevel = 30;
 const char* TextOf(LocalNotificationManager::NotificationID id) {
     switch (id) {
         case Notification_FinishedLevel30:
-            return Translatable("Commander! Reports incoming of a hostile presence lurking in our worlds! Squadrons awaiting your orders!");
+            return Translatable(
+                "Commander! Reports incoming of a hostile presence lurking in our worlds! Squadrons awaiting your "
+                "orders!");
         case Notification_NotFinishedLevel30:
             return Translatable("Commander! Our enemies are growing stronger. The galaxy needs you!");
         case Notification_FinishedLevel15:
@@ -91,7 +93,8 @@ void LocalNotificationManager::ScheduleNotifications() {
     const int last = RuntimeDataManager::GetLastLevelCompleted();
     if (last < LastLevel) {
         RegisterNotification(Notification_NotFinishedLevel30, days(3));
-        RegisterNotification(last < MiddleLevel ? Notification_NotFinishedLevel15 : Notification_FinishedLevel15, days(8));
+        RegisterNotification(last < MiddleLevel ? Notification_NotFinishedLevel15 : Notification_FinishedLevel15,
+                             days(8));
     } else if (!GetMissingCrowns().empty()) {
         RegisterNotification(Notification_FinishedLevel30, days(10));
     }

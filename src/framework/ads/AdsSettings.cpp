@@ -7,7 +7,8 @@ namespace ZQ::Ads::Core {
 void AdUnitsManager::AdUnitInfo::Declare(Fields& fields) {
     fields.Add("android", android);
     fields.Add("iOS", iOS);
-    fields.Check("android", [this] { return !android.empty(); }, "must not be empty");
+    fields.Check(
+        "android", [this] { return !android.empty(); }, "must not be empty");
 }
 
 void AdUnitsManager::Declare(Fields& fields) { fields.Required("rewardedAdUnit", rewardedAdUnit); }

@@ -35,7 +35,8 @@ void DeviceAnalyticsProvider::Initialize() {
 
 void DeviceAnalyticsProvider::LogEvent(std::string_view eventName, const Parameters& parameters) {
     AnalyticsEvent event{.name = std::string(eventName)};
-    for (const auto& [name, value] : parameters) event.parameters.push_back({name, std::visit(ToServiceValue(), value)});
+    for (const auto& [name, value] : parameters)
+        event.parameters.push_back({name, std::visit(ToServiceValue(), value)});
     Send(std::move(event));
 }
 

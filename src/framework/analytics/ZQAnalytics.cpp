@@ -29,7 +29,8 @@ bool ZQAnalytics::IsInitialized() { return !providers->empty(); }
 
 void ZQAnalytics::LogEvent(std::string_view eventName, const Parameters& parameters) {
     if (Base::ZQDebugLog::IsEnabled()) {
-        Base::ZQDebugLog::Log(LogTag, std::string(eventName) + Core::Utils::ZQAnalyticsRuntimeUtils::DictionaryToString(parameters));
+        Base::ZQDebugLog::Log(
+            LogTag, std::string(eventName) + Core::Utils::ZQAnalyticsRuntimeUtils::DictionaryToString(parameters));
     }
     for (const auto& provider : *providers) provider->LogEvent(eventName, parameters);
 }

@@ -20,7 +20,11 @@ void ZQLocalNotificationManager::RegisterLocalNotification(std::string_view noti
                                                            std::chrono::seconds remainingTime, std::string title,
                                                            std::string body) {
     Handler().RegisterLocalNotification(notificationID, remainingTime,
-        {.title = std::move(title), .body = std::move(body), .badge = 1, .smallIcon = "small_icon", .largeIcon = "large_icon"});
+                                        {.title = std::move(title),
+                                         .body = std::move(body),
+                                         .badge = 1,
+                                         .smallIcon = "small_icon",
+                                         .largeIcon = "large_icon"});
 }
 
 INotificationHandler& ZQLocalNotificationManager::Handler() { return *notificationHandler; }

@@ -81,7 +81,8 @@ ZQPermissionCallBackAndroid::ZQPermissionCallBackAndroid(PermissionResult callBa
 
 void ZQPermissionCallBackAndroid::OnRequestPermissionResult(std::string_view result) {
     if (const auto open = inbox.lock()) {
-        open->ExecuteOnMainThread([self = shared_from_this(), text = std::string(result)] { self->ExecuteCallBack(text); });
+        open->ExecuteOnMainThread(
+            [self = shared_from_this(), text = std::string(result)] { self->ExecuteCallBack(text); });
     }
 }
 

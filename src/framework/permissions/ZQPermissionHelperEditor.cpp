@@ -122,8 +122,10 @@ void ZQPermissionEditorAppSettingsPopUp::ShowCheckMarks() {
 }
 
 ZQPermissionHelperEditor::ZQPermissionHelperEditor()
-    : requestPopUp(MakePopUp<ZQPermissionEditorRequestPopUp>("templates/permissions/ZQPermissionEditorRequestPopUp.yaml")),
-      appSettingsPopUp(MakePopUp<ZQPermissionEditorAppSettingsPopUp>("templates/permissions/ZQPermissionEditorAppSettingsPopUp.yaml")) {
+    : requestPopUp(
+          MakePopUp<ZQPermissionEditorRequestPopUp>("templates/permissions/ZQPermissionEditorRequestPopUp.yaml")),
+      appSettingsPopUp(MakePopUp<ZQPermissionEditorAppSettingsPopUp>(
+          "templates/permissions/ZQPermissionEditorAppSettingsPopUp.yaml")) {
     for (const std::string_view permission : EditorPermissions) {
         if (!StoredSettings::HasKey(StatusKey(permission))) StoreStatus(permission, Status::NotDetermined);
     }

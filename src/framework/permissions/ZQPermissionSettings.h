@@ -29,7 +29,9 @@ public:
     static void ToggleAndroidSkipPermissionDialog(bool on) { GetPermissionSettings()->skipPermissionDialog = on; }
     static void ToggleCameraPermission(bool on) { GetPermissionSettings()->camera = on; }
     static void ToggleMicrophonePermission(bool on) { GetPermissionSettings()->microphone = on; }
-    static void ToggleAndroidWriteExternalStoragePermission(bool on) { GetPermissionSettings()->writeExternalStorage = on; }
+    static void ToggleAndroidWriteExternalStoragePermission(bool on) {
+        GetPermissionSettings()->writeExternalStorage = on;
+    }
 };
 
 }  // namespace ZQ::Permissions::Settings

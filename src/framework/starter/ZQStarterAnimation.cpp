@@ -28,7 +28,8 @@ void ZQStarterAnimation::Declare(Fields& fields) {
     fields.Add("starterFadeOutDuration", starterFadeOutDuration);
     fields.Add("starterFadeOutDurationEase", starterFadeOutDurationEase);
     fields.Add("enableSkippingDelay", enableSkippingDelay);
-    fields.Check("backgroundImage", [this] { return backgroundImage->Object()->Get<Button>() != nullptr; }, "needs a Button");
+    fields.Check(
+        "backgroundImage", [this] { return backgroundImage->Object()->Get<Button>() != nullptr; }, "needs a Button");
 }
 
 void ZQStarterAnimation::PlayStarterAnimation() {

@@ -147,10 +147,10 @@ void UIPanelEffectLevelSelection::PlayDeactivatedEffect(bool playInstantly) {
         SendOnDeactivateEffectCompleteEvent();
         return;
     }
-    slideSequence = UITween::Slide(this, rect, hidePosition, hideTransitionDuration)
-                        .Eased(hideEase)
-                        .Unscaled()
-                        .OnComplete([this] { SendOnDeactivateEffectCompleteEvent(); });
+    slideSequence =
+        UITween::Slide(this, rect, hidePosition, hideTransitionDuration).Eased(hideEase).Unscaled().OnComplete([this] {
+            SendOnDeactivateEffectCompleteEvent();
+        });
 }
 
 void UIPanelEffectSettings::Declare(Fields& fields) {

@@ -37,7 +37,8 @@ bool UIPanelManager::IsAnyPanelShowing() const {
 }
 
 bool UIPanelManager::IsAnyFullScreenPanelShowing() const {
-    return std::ranges::any_of(panels, [](const UIPanel* panel) { return panel->IsFullScreen() && panel->IsShowing(); });
+    return std::ranges::any_of(panels,
+                               [](const UIPanel* panel) { return panel->IsFullScreen() && panel->IsShowing(); });
 }
 
 UIPanel* UIPanelManager::FindPanel(const std::type_info& type) const {

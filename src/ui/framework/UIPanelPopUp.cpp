@@ -37,7 +37,8 @@ void UIPanelPopUp::ShowPanel(bool showInstantly) {
     }
     _panelSequence =
         UITween::PopIn(this, _panelTransform, _panelCanvasGroup)
-            .Join(UITween::Fade(this, _panelBackground, _panelBackgroundAlpha, UITween::PopSeconds).Eased(Ease::OutSine))
+            .Join(
+                UITween::Fade(this, _panelBackground, _panelBackgroundAlpha, UITween::PopSeconds).Eased(Ease::OutSine))
             .OnComplete([this] { OnShowPanelComplete(); });
 }
 

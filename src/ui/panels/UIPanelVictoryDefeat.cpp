@@ -84,8 +84,9 @@ void UIPanelVictoryDefeat::OnShowPanelStartedAction() {
     currentPanelEffect->Object()->SetActive(true);
     currentPanelEffect->PlayActivatedEffect(false);
     if (!panelActiveSoundInfo) return;
-    playMusicEnumerator = InvokeHelper::InvokeRealTime(
-        this, &UIPanelVictoryDefeat::ResumeMusic, panelActiveSoundInfo->ClipLength + delayAfterPanelSoundPlayedForMusic);
+    playMusicEnumerator =
+        InvokeHelper::InvokeRealTime(this, &UIPanelVictoryDefeat::ResumeMusic,
+                                     panelActiveSoundInfo->ClipLength + delayAfterPanelSoundPlayedForMusic);
 }
 
 void UIPanelVictoryDefeat::Effect_OnActivatedEffectComplete() {

@@ -17,7 +17,6 @@ bool IsInsideCharacter(std::string_view utf8, size_t offset) {
 }  // namespace
 
 Color HSBColor::ToColor(HSBColor hsbColor) {
-
     if (hsbColor.s != 0 && hsbColor.h > 1) return {0, 0, 0, hsbColor.a};
 
     // A channel is full within a sixth of a turn of its own hue, and has faded out a sixth further on.

@@ -31,8 +31,7 @@ void Upload(const Texture& texture, int firstRow, int rowCount, const std::uint8
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, texture.Width(), texture.Height(), Texture::CubeFaces, format,
                         GL_UNSIGNED_BYTE, bytes);
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), rowCount, format,
-                        GL_UNSIGNED_BYTE, bytes);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), rowCount, format, GL_UNSIGNED_BYTE, bytes);
     }
     if (texture.HasMipmaps()) glGenerateMipmap(TargetOf(texture));
 }

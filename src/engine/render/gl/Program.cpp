@@ -16,8 +16,8 @@ constexpr int MaxNameLength = 128;
 bool AttachStage(GLuint program, GLenum stage, const Shader& shader, std::uint32_t options) {
     std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     source += "precision lowp sampler2DArray;\n";
-    source += stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n"
-                                        : "#define FRAGMENT\n#define VARYING in\n";
+    source +=
+        stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define FRAGMENT\n#define VARYING in\n";
     for (std::size_t i = 0; i < shader.Options().size(); ++i) {
         if (options >> i & 1) source += "#define " + shader.Options()[i].macro + "\n";
     }

@@ -28,7 +28,8 @@ T TakeLast(std::vector<T>& list) {
 std::uint64_t VariantKey(const Material& material) {
     const RenderStates states = material.States();
     std::uint64_t key = reinterpret_cast<std::uintptr_t>(material.Shader().get());
-    for (const int state : {static_cast<int>(states.blend), static_cast<int>(states.depth), static_cast<int>(states.wrap)}) {
+    for (const int state :
+         {static_cast<int>(states.blend), static_cast<int>(states.depth), static_cast<int>(states.wrap)}) {
         key = MixKey(key, state);
     }
     for (const Shader::Option& option : material.Shader()->Options()) {
