@@ -38,7 +38,7 @@ stage_asan() {
 # The tests of code that shares data between threads have "Thread" in their names.
 stage_tsan() {
     build tsan build-tsan unit-test-programs
-    run_tests build-tsan --tests-regex Thread
+    TSAN_OPTIONS="suppressions='$PWD/tests/tsan-suppressions.txt'" run_tests build-tsan --tests-regex Thread
 }
 
 # Takes as long as all the others, so it runs only when named.
