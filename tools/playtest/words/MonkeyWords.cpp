@@ -1,6 +1,8 @@
 // Random input, to find what no script thought of.
 
+#include <algorithm>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -113,9 +115,38 @@ private:
     RandomStream random;
 };
 
+// Taps its way back to the title screen from wherever the monkey has left the game.
+void GoHome(Playtest& playtest) {
+    constexpr int Patience = 180;  // in seconds; a finale has to be waited out
+    // The first of these that is there is tapped.
+    constexpr const char* WaysOut[] = {
+        "ConsentAccept",   "PermissionAllow", "ReviewNeutral", "ErrorClose",     "ARClose",    "ReinforcementsClose",
+        "DifficultyClose", "OfferNo",         "CutsceneClose", "CutsceneScreen", "ReturnHome", "Home",
+        "Settings",
+    };
+
+    for (int second = 0; second < Patience; ++second) {
+        if (playtest.Read("/scene") == Json("TitleScreen")) return;
+
+        const Json controls = playtest.Read("/controls").value_or(Json::array());
+        const auto way = std::ranges::find_if(WaysOut, [&](const char* name) {
+            return std::find(controls.begin(), controls.end(), name) != controls.end();
+        });
+        // With no control in sight, the world may be waiting to be placed.
+        if (way == std::end(WaysOut)) {
+            playtest.Tap(Vec2(Screen::Size()) / 2.0f);
+        } else {
+            playtest.Tap(std::string("ui:") + *way);
+        }
+        playtest.Wait(1);
+    }
+    throw Failure("the title screen cannot be reached");
+}
+
 }  // namespace
 
 void AddMonkeyWords(Vocabulary& words) {
+    words.commands["home"] = {[](Arguments&) -> Vocabulary::Action { return GoHome; }};
     words.commands["monkey"] = {[](Arguments& arguments) -> Vocabulary::Action {
         return [seconds = arguments.Seconds()](Playtest& playtest) { Monkey(playtest).Play(seconds); };
     }};
