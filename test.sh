@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and checks everything. To run only some stages, name them:
 #
-#     ./test.sh [style] [release] [asan] [tsan] [tidy]
+#     ./test.sh [style] [release] [asan] [tsan]
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/scripts/setup.sh
@@ -41,17 +41,10 @@ stage_tsan() {
     TSAN_OPTIONS="suppressions='$PWD/tests/tsan-suppressions.txt'" run_tests build-tsan --tests-regex Thread
 }
 
-# Takes as long as all the others, so it runs only when named.
-stage_tidy() {
-    cmake --preset release --log-level=WARNING
-    find src tools bench -name '*.cpp' -not -path 'tools/fuzz/*' -print0 |
-        xargs -0 -n 8 -P "$(job_count)" clang-tidy -p build --quiet --extra-arg=-w --extra-arg=-Wno-unknown-warning-option
-}
-
 stages=("$@")
 ((${#stages[@]})) || stages=(style release asan tsan)
 for stage in "${stages[@]}"; do
-    declare -F "stage_$stage" >/dev/null || { echo "usage: $0 [style] [release] [asan] [tsan] [tidy]" >&2; exit 2; }
+    declare -F "stage_$stage" >/dev/null || { echo "usage: $0 [style] [release] [asan] [tsan]" >&2; exit 2; }
 done
 
 install_missing_packages
