@@ -146,7 +146,10 @@ void HologramLevelController::PlanetSpawner_OnHologramPlanetTapped() {
 
     planetSpawner.DisablePlanetGlitch();
     ZQ::Haptics::HapticManager::Impact(Settings()->HologramTapFeedbackStrength());
-    const auto startLevel = [this] { OnPlayerHologramPlanetTapped(loadLevelIndex); };
+    const auto startLevel = [this] {
+        // The hologram may have been unloaded while the film ran.
+        if (IsHologramLevelActive()) OnPlayerHologramPlanetTapped(loadLevelIndex);
+    };
     if (VX::Cutscene::CutsceneController::Instance()->TryStartCutscene(loadLevelIndex, startLevel))
         VX::Dialog::DialogController::Instance()->TryStopDialog();
 }
