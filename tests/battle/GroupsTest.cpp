@@ -1,6 +1,7 @@
 #include "battle/groups/Spaceship.h"
 #include "battle/groups/SpaceshipGroupFXAndSFXManager.h"
 #include "battle/movement/LevelObstacleManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Jobs.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
@@ -127,6 +128,28 @@ TEST_F(GroupsTest, ShipsRideAlongWithAPlanetOnItsOrbit) {
 
     EXPECT_LT(FarthestShip(GroupAt(0, Human), {0, 0, 15}), 10);  // a swarm left behind reaches beyond 15
     EXPECT_TRUE(IsNear(Level().ObstacleManager()->ObstaclesPlanet()[0].position, {0, 0, 15}));
+}
+
+TEST_F(GroupsTest, ExplosionsAreHeardAtTheirPlanetInAWorldThatIsMovedTurnedAndScaled) {
+    constexpr float Scale = 0.5f;
+    Play(ThreeInARow);
+    RunFor(5);
+    SceneObject* world = Scenes::Find<SpaceshipGroupFXAndSFXManager>()->Object();
+    while (world->Parent()) world = world->Parent();
+    world->SetLocalPosition({100, 20, -50});
+    world->SetLocalEulerAngles({0, 90, 0});
+    world->SetLocalScale(Scale);
+
+    const auto isSilent = [](const Ref<AudioSource>& source) { return !source->IsPlaying(); };
+    std::vector<Ref<AudioSource>> explosions = Scenes::FindAll<AudioSource>(Inactive::Include);
+    std::erase_if(explosions, std::not_fn(isSilent));
+    Destroy(2, Enemy);
+    ASSERT_LT(SecondsUntil([&] { return !std::ranges::all_of(explosions, isSilent); }), 3);
+    std::erase_if(explosions, isSilent);
+
+    const Vec3 planet(100, 20, -50 - 40 * Scale);
+    for (const AudioSource* source : explosions)
+        EXPECT_LT(glm::distance(source->Object()->Position(), planet), 10 * Scale);
 }
 
 TEST(FlockingTest, AShipLeavesAnEnabledObstacleEvenFromItsVeryCentre) {
