@@ -2,6 +2,8 @@
 
 #include "flow/GameManager.h"
 #include "flow/debug/DebugConsole.h"
+#include "flow/loading/SceneLoader.h"
+#include "flow/loading/SceneNames.h"
 #include "foundation/data/GameCompletionTracker.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "foundation/utilities/FPSCounterOverlay.h"
@@ -13,16 +15,23 @@ void DecideLevel(bool humanPlayerWon) {
     if (LevelController* level = LevelController::Current()) level->DecideLevel(humanPlayerWon);
 }
 
+// Every screen that shows the progress reads it afresh.
+void ReloadTitleScreen() { SceneLoader::LoadScene(SceneNames::TitleScreen); }
+
 void UnlockAllLevels() {
     VX::Level::Data::LevelDataManager levels;
     levels.Initialize();
+    RuntimeDataManager::SetARTutorialCompleted();
+    RuntimeDataManager::SetNonARTutorialCompleted();
     RuntimeDataManager::SaveLevelCompleted(levels.CountLevels());
+    ReloadTitleScreen();
 }
 
 void ResetProgress() {
     RuntimeDataManager::ResetPlayerProgress();
-    // The scene's copy of the record would otherwise be written back with the next win.
+    // The scene's copy of the record would otherwise be written back with a win before the title screen is back.
     if (GameManager* manager = GameManager::Instance()) manager->GameCompletionTracker()->Initialize();
+    ReloadTitleScreen();
 }
 
 }  // namespace
