@@ -1,13 +1,17 @@
 #include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/ScreenControls.h"
 #include "ui/buttons/UIPanelButtonHold.h"
+#include "ui/framework/UIExitLevelSequence.h"
 #include "ui/framework/UIPanelManager.h"
 #include "ui/panels/UIPanelSomethingWentWrongDialog.h"
 #include "ui/panels/UIPanelVictoryDefeat.h"
+#include "ui/widgets/UIPulseController.h"
 #include "ui/widgets/UIWidgets.h"
 
 using State = UIPanel::PanelState;
@@ -140,6 +144,59 @@ TEST_F(PanelTest, TheTypeWriterRevealsWholeCharacters) {
         EXPECT_EQ(text->String(), expected);
         RunFor(0.5f);
     }
+}
+
+TEST_F(PanelTest, TheExitFaderCallsWhoWasThereWhenItBeganAndARestartCancelsAReturn) {
+    auto* fader = Spawn(
+                      "{UIExitLevelSequence: {restartLevelVisualsGameobject: Fader, restartLevelFader: Fader}, "
+                      "children: {Fader: {active: false, Image: {color: black}}}}")
+                      ->Get<UIExitLevelSequence>();
+    fader->OnFadedIn.Add(this, [this] { log += "covered "; });
+    fader->OnFadedOut.Add(this, [this] { log += "clear "; });
+    fader->OnFadedInForLevelRestart.Add(this, [this] { log += "restart "; });
+    Time::SetScale(0);  // it runs while the game is paused
+
+    fader->StartReturnToLevelSelectSequence();
+    fader->OnFadedIn.Add(this, [this] { log += "late "; });
+    RunFor(1.4f);
+    EXPECT_EQ(log, "");
+    RunFor(0.2f);
+    EXPECT_EQ(log, "covered ");
+    RunFor(1.5f);
+    EXPECT_EQ(log, "covered clear ");
+    EXPECT_FALSE(fader->Object()->FindDescendant("Fader")->IsActiveSelf());
+
+    log.clear();
+    fader->StartReturnToLevelSelectSequence();
+    RunFor(0.5f);
+    fader->StartGameRestartSequence();
+    RunFor(4);
+    EXPECT_EQ(log, "restart ");
+    Time::SetScale(1);
+}
+
+TEST_F(PanelTest, APulseRestartedRunsOnceAndStopsWhereItIs) {
+    auto* pulse = Spawn(
+                      "{UIPulseController: {pulseConfigs: [{pulseImage: Glow, pulseTargetColor: [1, 0, 0, 1]}], "
+                      "pulseDuration: 1}, children: {Glow: {Image: {color: [0, 0, 1, 1]}}}}")
+                      ->Get<UIPulseController>();
+    const auto* glow = pulse->Object()->FindDescendant("Glow")->Get<Image>();
+    pulse->Initialize();
+    Time::SetScale(0);  // it runs while the game is paused
+
+    pulse->StartPulse();
+    RunFor(0.5f);
+    EXPECT_GT(glow->Color().r, 0.1f);
+    pulse->StartPulse();
+    RunFor(0.3f);
+    pulse->StopPulse();
+    const Color stopped = glow->Color();
+    RunFor(1);
+    EXPECT_EQ(glow->Color(), stopped);
+
+    pulse->ResetImagesToStartPulseColor();
+    EXPECT_EQ(glow->Color(), Color(0, 0, 1, 1));
+    Time::SetScale(1);
 }
 
 TEST(HSBColorTest, ConvertsToRedGreenAndBlue) {
