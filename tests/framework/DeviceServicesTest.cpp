@@ -100,6 +100,29 @@ TEST_F(AdsTest, TheConsentFormHoldsGameTimeAndAcceptingStartsEverythingOnce) {
     EXPECT_THAT(TakeHeard(), ElementsAre("started", "loaded"));
 }
 
+// A retry asks again once the network is back, which may be in the middle of a paused battle.
+TEST_F(AdsTest, AConsentFormOverAPausedGameLeavesItPaused) {
+    game.conditions.network = false;
+    StartAndListen(DeviceConditions::Consent::Ask);
+    EXPECT_THAT(TakeHeard(), ElementsAre("not started"));
+
+    Time::SetScale(0);
+    game.conditions.network = true;
+    Idle(7);
+    ASSERT_THAT(Controls(), testing::Contains("ConsentAccept"));
+    Tap("ConsentAccept");
+    Step(3);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(TakeHeard(), ElementsAre("started", "loaded"));
+
+    Time::SetScale(1);
+    Ads().ConsentController()->ShowPrivacyOptionsForm(nullptr);
+    Step(3);
+    Tap("ConsentDecline");
+    Step(3);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(AdsTest, DecliningLeavesTheGameRunningWithoutAdsOrAnalyticsAlsoInLaterRuns) {
     StartAndListen(DeviceConditions::Consent::Ask);
     Tap("ConsentDecline");

@@ -45,12 +45,23 @@ void AdsConsentController::ConsentInfoUpdateCallback(const std::optional<Service
 
 AdsConsentController::Completion AdsConsentController::ConsentFormCallback(Completion onComplete) {
     return [self = Ref(this), onComplete = std::move(onComplete)](const std::optional<ServiceError>& showError) {
-        TogglePause(false);
-        if (self) self->UpdatePrivacyPolicyButton();
+        if (self) {
+            self->TogglePause(false);
+            self->UpdatePrivacyPolicyButton();
+        } else {
+            Time::SetScale(1);
+        }
         if (onComplete) onComplete(showError);
     };
 }
 
-void AdsConsentController::TogglePause(bool isPaused) { Time::SetScale(isPaused ? 0.0f : 1.0f); }
+void AdsConsentController::TogglePause(bool isPaused) {
+    if (isPaused) {
+        if (!timeScaleBeforeForm) timeScaleBeforeForm = Time::Scale();
+        Time::SetScale(0);
+    } else {
+        Time::SetScale(std::exchange(timeScaleBeforeForm, std::nullopt).value_or(1));
+    }
+}
 
 }  // namespace ZQ::Ads

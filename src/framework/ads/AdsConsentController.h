@@ -6,8 +6,9 @@
 
 namespace ZQ::Ads {
 
-// Gathers the player's consent to advertisements and analytics. Game time stands still while the consent form is up,
-// and runs at normal speed after either form. Completions come on a later frame and may be empty.
+// Gathers the player's consent to advertisements and analytics. Game time stands still while the consent form is up and
+// then goes on as it was, so that a form which a retry brings up over a paused battle leaves it paused; after the
+// privacy options it runs at normal speed. Completions come on a later frame and may be empty.
 class AdsConsentController final : public Component {
 public:
     using Completion = ConsentService::Completion;
@@ -27,7 +28,9 @@ private:
     // What a form calls when it is dismissed.
     Completion ConsentFormCallback(Completion onComplete);
     void UpdatePrivacyPolicyButton() { PrivacyButtonRequired(IsPrivacyButtonRequired()); }
-    static void TogglePause(bool isPaused);
+    void TogglePause(bool isPaused);
+
+    std::optional<float> timeScaleBeforeForm;  // while the consent form holds game time
 };
 
 }  // namespace ZQ::Ads
