@@ -115,7 +115,16 @@ TEST_F(AdsTest, AConsentFormOverAPausedGameLeavesItPaused) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_THAT(TakeHeard(), ElementsAre("started", "loaded"));
 
+    // Nor does it hold a game that the player has resumed meanwhile.
+    Ads().ConsentController()->ResetConsentInformation();
+    Ads().ConsentController()->GatherConsent(nullptr);
+    Step(3);
+    ASSERT_THAT(Controls(), testing::Contains("ConsentAccept"));
     Time::SetScale(1);
+    Tap("ConsentAccept");
+    Step(3);
+    EXPECT_EQ(Time::Scale(), 1);
+
     Ads().ConsentController()->ShowPrivacyOptionsForm(nullptr);
     Step(3);
     Tap("ConsentDecline");

@@ -60,7 +60,9 @@ void AdsConsentController::TogglePause(bool isPaused) {
         if (!timeScaleBeforeForm) timeScaleBeforeForm = Time::Scale();
         Time::SetScale(0);
     } else {
-        Time::SetScale(std::exchange(timeScaleBeforeForm, std::nullopt).value_or(1));
+        const std::optional<float> before = std::exchange(timeScaleBeforeForm, std::nullopt);
+        // A pause that was tweened away meanwhile keeps the time that it gave.
+        if (Time::Scale() == 0) Time::SetScale(before.value_or(1));
     }
 }
 
