@@ -49,7 +49,7 @@ protected:
     void OpenScreen() {
         WriteContent("settings/CutsceneConfigManager.yaml", R"(
 type: CutsceneConfigManager
-cutscenes:
+_cutscenes:
   - {levelIndex: 1, videoClip: videos/LastWorld.ogv}
   - {levelIndex: 2, videoClip: videos/Missing.ogv}
 )");

@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* Dialogs = R"(
 type: DialogManager
-globalDialogPacks:
-  - dialogs:
+_globalDialogPacks:
+  - _dialogs:
       - configuration: {events: [Talk, ""]}
         lines:
           - character: &ona settings/dialogs/OnaBrisk.yaml
@@ -32,15 +32,15 @@ globalDialogPacks:
             characterHideModeOnLineEnd: Opposite
             subtitles: [{language: English, text: Two}]
           - {endDelay: 2, subtitles: [{language: English, text: " "}]}
-levelDialogPacks:
+_levelDialogPacks:
   - levelIndex: 100
     dialogPack:
-      dialogs:
+      _dialogs:
         - {configuration: {standardEvents: [None, LevelVictory]}, lines: [{endDelay: 3}]}
         - configuration: {planetEvents: [UnderAttack], limit: {hasLimit: true, maxQuota: 2}}
           lines: [{endDelay: 1, subtitles: [{language: English, text: Help}]}]
         - {configuration: {planetEvents: [SuccessfullyDefended]}, lines: [{endDelay: 1, subtitles: [{language: English, text: Held}]}]}
-  - {levelIndex: 100, dialogPack: {dialogs: [{configuration: {standardEvents: [LevelDefeat]}}]}}
+  - {levelIndex: 100, dialogPack: {_dialogs: [{configuration: {standardEvents: [LevelDefeat]}}]}}
 )";
 
 constexpr const char* Duel = R"(

@@ -17,11 +17,11 @@ constexpr float AutoHideDelay = 3;
 }  // namespace
 
 void ControlButtons::Declare(Fields& fields) {
-    fields.Add("canvasGroup", canvasGroup);
-    fields.Add("closeButton", closeButton);
-    fields.Add("subtitlesButton", subtitlesButton);
-    fields.Add("subtitlesText", subtitlesText);
-    fields.Add("subtitlesEnabledColor", subtitlesEnabledColor);
+    fields.Add("_canvasGroup", _canvasGroup);
+    fields.Add("_closeButton", _closeButton);
+    fields.Add("_subtitlesButton", _subtitlesButton);
+    fields.Add("_subtitlesText", _subtitlesText);
+    fields.Add("_subtitlesEnabledColor", _subtitlesEnabledColor);
 }
 
 void ControlButtons::Initialize() {
@@ -31,42 +31,42 @@ void ControlButtons::Initialize() {
             (*event)();
         });
     };
-    relay(closeButton, &OnCloseButtonClicked);
-    relay(subtitlesButton, &OnSubtitledButtonClicked);
+    relay(_closeButton, &OnCloseButtonClicked);
+    relay(_subtitlesButton, &OnSubtitledButtonClicked);
 }
 
 void ControlButtons::Show() {
-    if (isVisible) return RestartAutoHideTimer();
+    if (_isVisible) return RestartAutoHideTimer();
 
-    isVisible = true;
-    canvasGroup->SetTakesInput(true);
-    visibilityTween.Kill();
-    visibilityTween = UITween::Fade(this, canvasGroup, 1, FadeInDuration).Eased(Ease::InOutCubic).OnComplete([this] {
+    _isVisible = true;
+    _canvasGroup->SetTakesInput(true);
+    _visibilityTween.Kill();
+    _visibilityTween = UITween::Fade(this, _canvasGroup, 1, FadeInDuration).Eased(Ease::InOutCubic).OnComplete([this] {
         RestartAutoHideTimer();
     });
 }
 
 void ControlButtons::RestartAutoHideTimer() {
-    autoHideTween.Kill();
-    autoHideTween = Tween::Sequence(this).Wait(AutoHideDelay).Unscaled().OnComplete([this] { Hide(false); });
+    _autoHideTween.Kill();
+    _autoHideTween = Tween::Sequence(this).Wait(AutoHideDelay).Unscaled().OnComplete([this] { Hide(false); });
 }
 
 void ControlButtons::Hide(bool immediately) {
-    isVisible = false;
-    visibilityTween.Kill();
-    autoHideTween.Kill();
+    _isVisible = false;
+    _visibilityTween.Kill();
+    _autoHideTween.Kill();
     if (immediately) {
-        canvasGroup->SetAlpha(0);
-        canvasGroup->SetTakesInput(false);
+        _canvasGroup->SetAlpha(0);
+        _canvasGroup->SetTakesInput(false);
         return;
     }
-    visibilityTween = UITween::Fade(this, canvasGroup, 0, FadeOutDuration).Eased(Ease::InOutCubic).OnComplete([this] {
-        canvasGroup->SetTakesInput(false);
+    _visibilityTween = UITween::Fade(this, _canvasGroup, 0, FadeOutDuration).Eased(Ease::InOutCubic).OnComplete([this] {
+        _canvasGroup->SetTakesInput(false);
     });
 }
 
 void ControlButtons::SetSubtitleToggle(bool subtitlesEnabled) {
-    subtitlesText->SetColor(subtitlesEnabled ? subtitlesEnabledColor : Color::White);
+    _subtitlesText->SetColor(subtitlesEnabled ? _subtitlesEnabledColor : Color::White);
 }
 
 }  // namespace VX::Cutscene

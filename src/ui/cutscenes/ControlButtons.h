@@ -25,13 +25,13 @@ public:
 private:
     void RestartAutoHideTimer();
 
-    Ref<CanvasGroup> canvasGroup;
-    Ref<Button> closeButton, subtitlesButton;
-    Ref<Text> subtitlesText;
-    Color subtitlesEnabledColor;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<Button> _closeButton, _subtitlesButton;
+    Ref<Text> _subtitlesText;
+    Color _subtitlesEnabledColor;
 
-    Tween visibilityTween, autoHideTween;
-    bool isVisible = false;
+    Tween _visibilityTween, _autoHideTween;
+    bool _isVisible = false;
 };
 
 }  // namespace VX::Cutscene

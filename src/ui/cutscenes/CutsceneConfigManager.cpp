@@ -22,11 +22,11 @@ std::string_view CutsceneConfig::GetSubtitlesForLanguage(ZQ::Base::Language::ZQB
     return entry ? entry->Subtitles->Text() : std::string_view();
 }
 
-void CutsceneConfigManager::Declare(Fields& fields) { fields.Add("cutscenes", cutscenes); }
+void CutsceneConfigManager::Declare(Fields& fields) { fields.Add("_cutscenes", _cutscenes); }
 
 const CutsceneConfig* CutsceneConfigManager::TryGetCutsceneData(int levelIndex) const {
-    const auto found = std::ranges::find(cutscenes, levelIndex, &CutsceneConfig::LevelIndex);
-    return found == cutscenes.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(_cutscenes, levelIndex, &CutsceneConfig::LevelIndex);
+    return found == _cutscenes.end() ? nullptr : &*found;
 }
 
 }  // namespace VX::Cutscene::Configuration

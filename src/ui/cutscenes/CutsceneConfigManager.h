@@ -37,7 +37,7 @@ public:
     const CutsceneConfig* TryGetCutsceneData(int levelIndex) const;
 
 private:
-    std::vector<CutsceneConfig> cutscenes;
+    std::vector<CutsceneConfig> _cutscenes;
 };
 
 }  // namespace VX::Cutscene::Configuration

@@ -26,113 +26,113 @@ constexpr float PauseAfterFadeOut = 0.3f;
 }  // namespace
 
 void CutsceneController::Declare(Fields& fields) {
-    fields.Add("camera", camera);
-    fields.Add("player", player);
-    fields.Add("subtitlesController", subtitlesController);
-    fields.Add("canvas", canvas);
-    fields.Add("panelButton", panelButton);
-    fields.Add("panelImage", panelImage);
-    fields.Add("controlButtons", controlButtons);
-    fields.Add("cutsceneConfigManager", cutsceneConfigManager);
+    fields.Add("_camera", _camera);
+    fields.Add("_player", _player);
+    fields.Add("_subtitlesController", _subtitlesController);
+    fields.Add("_canvas", _canvas);
+    fields.Add("_panelButton", _panelButton);
+    fields.Add("_panelImage", _panelImage);
+    fields.Add("_controlButtons", _controlButtons);
+    fields.Add("_cutsceneConfigManager", _cutsceneConfigManager);
 }
 
 void CutsceneController::Start() {
     instance = this;
-    dataManager.emplace();
+    _dataManager.emplace();
 
-    panelButton->OnClick.Add(this, [this] {
-        if (stage == Stage::Showing) controlButtons->Show();
+    _panelButton->OnClick.Add(this, [this] {
+        if (stage == Stage::Showing) _controlButtons->Show();
     });
-    controlButtons->OnCloseButtonClicked.Add(this, &CutsceneController::ControlButtons_OnCloseButtonClicked);
-    controlButtons->OnSubtitledButtonClicked.Add(this, &CutsceneController::ControlButtons_OnSubtitledButtonClicked);
-    controlButtons->Initialize();
-    controlButtons->Hide(true);
+    _controlButtons->OnCloseButtonClicked.Add(this, &CutsceneController::ControlButtons_OnCloseButtonClicked);
+    _controlButtons->OnSubtitledButtonClicked.Add(this, &CutsceneController::ControlButtons_OnSubtitledButtonClicked);
+    _controlButtons->Initialize();
+    _controlButtons->Hide(true);
 
-    panelImage->SetAlpha(0);
-    camera->SetActive(false);
-    canvas->SetEnabled(false);
+    _panelImage->SetAlpha(0);
+    _camera->SetActive(false);
+    _canvas->SetEnabled(false);
     ApplySubtitleSwitch();
 
-    player->OnStarted.Add(this, &CutsceneController::Player_OnStarted);
-    player->OnError.Add(this, &CutsceneController::Player_OnError);
-    player->OnEndReached.Add(this, &CutsceneController::Player_OnEndReached);
-    player->SetMute(RuntimeDataManager::SFXMuted());
-    RuntimeDataManager::OnSFXMuteToggled.Add(this, [this](bool isMuted) { player->SetMute(isMuted); });
+    _player->OnStarted.Add(this, &CutsceneController::Player_OnStarted);
+    _player->OnError.Add(this, &CutsceneController::Player_OnError);
+    _player->OnEndReached.Add(this, &CutsceneController::Player_OnEndReached);
+    _player->SetMute(RuntimeDataManager::SFXMuted());
+    RuntimeDataManager::OnSFXMuteToggled.Add(this, [this](bool isMuted) { _player->SetMute(isMuted); });
 }
 
 void CutsceneController::LateUpdate() {
-    if (player->IsPlaying()) subtitlesController->Execute(player->PlaybackTime());
+    if (_player->IsPlaying()) _subtitlesController->Execute(_player->PlaybackTime());
 }
 
 bool CutsceneController::TryStartCutscene(int levelIndex, std::function<void()> onFinishedCallback) {
-    const Configuration::CutsceneConfig* cutscene = cutsceneConfigManager->TryGetCutsceneData(levelIndex);
+    const Configuration::CutsceneConfig* cutscene = _cutsceneConfigManager->TryGetCutsceneData(levelIndex);
     if (!cutscene) {
         if (onFinishedCallback) onFinishedCallback();
         return false;
     }
-    currentLevelIndex = levelIndex;
-    onCutsceneFinishedCallback = std::move(onFinishedCallback);
+    _currentLevelIndex = levelIndex;
+    _onCutsceneFinishedCallback = std::move(onFinishedCallback);
     stage = Stage::Showing;
-    canvas->SetEnabled(true);
+    _canvas->SetEnabled(true);
     OnCutsceneStarted();
 
     bool isRightToLeftText = false;
     const std::string_view subtitles = cutscene->GetSubtitlesForLanguage(
         ZQ::Base::Language::ZQBaseLanguageManager::Instance()->Language(), isRightToLeftText);
-    subtitlesController->LoadSubtitles(subtitles, isRightToLeftText);
+    _subtitlesController->LoadSubtitles(subtitles, isRightToLeftText);
 
     FadePanel(true, [this, cutscene] {
         GlobalMusicManager::Instance()->PauseMusic(MusicFade);
-        player->SetClip(cutscene->VideoClip);
-        player->Play();
+        _player->SetClip(cutscene->VideoClip);
+        _player->Play();
     });
     return true;
 }
 
 void CutsceneController::Player_OnStarted() {
-    isCutsceneFirstPlay = !dataManager->CutscenesData().HasPlayedCutscene(currentLevelIndex);
-    dataManager->CutscenesData().AddPlayedCutscene(currentLevelIndex);
-    VXAnalytics::LogCutscenePlayStartEvent(currentLevelIndex, isCutsceneFirstPlay, AreSubtitlesEnabled());
-    panelImage->SetAlpha(0);
-    camera->SetActive(true);
+    _isCutsceneFirstPlay = !_dataManager->CutscenesData().HasPlayedCutscene(_currentLevelIndex);
+    _dataManager->CutscenesData().AddPlayedCutscene(_currentLevelIndex);
+    VXAnalytics::LogCutscenePlayStartEvent(_currentLevelIndex, _isCutsceneFirstPlay, AreSubtitlesEnabled());
+    _panelImage->SetAlpha(0);
+    _camera->SetActive(true);
 }
 
 void CutsceneController::Player_OnEndReached() {
-    VXAnalytics::TryLogCutscenePlayCompletedEvent(currentLevelIndex, isCutsceneFirstPlay, AreSubtitlesEnabled());
+    VXAnalytics::TryLogCutscenePlayCompletedEvent(_currentLevelIndex, _isCutsceneFirstPlay, AreSubtitlesEnabled());
     StopCutscene();
 }
 
 void CutsceneController::Player_OnError(const std::string& message) {
     Log::Error("Video player error: {}", message);
-    VXAnalytics::LogCutscenePlayErrorEvent(currentLevelIndex, isCutsceneFirstPlay, PlayTime(), PlayTimePercentPlayed(),
-                                           message, AreSubtitlesEnabled());
+    VXAnalytics::LogCutscenePlayErrorEvent(_currentLevelIndex, _isCutsceneFirstPlay, PlayTime(),
+                                           PlayTimePercentPlayed(), message, AreSubtitlesEnabled());
     StopCutscene();
 }
 
 void CutsceneController::ControlButtons_OnCloseButtonClicked() {
-    VXAnalytics::LogCutscenePlaySkippedEvent(currentLevelIndex, isCutsceneFirstPlay, PlayTime(),
+    VXAnalytics::LogCutscenePlaySkippedEvent(_currentLevelIndex, _isCutsceneFirstPlay, PlayTime(),
                                              PlayTimePercentPlayed(), AreSubtitlesEnabled());
     StopCutscene();
 }
 
 void CutsceneController::ControlButtons_OnSubtitledButtonClicked() {
-    dataManager->SetAreSubtitlesEnabled(!AreSubtitlesEnabled());
+    _dataManager->SetAreSubtitlesEnabled(!AreSubtitlesEnabled());
     ApplySubtitleSwitch();
 }
 
 void CutsceneController::ApplySubtitleSwitch() {
-    controlButtons->SetSubtitleToggle(AreSubtitlesEnabled());
-    subtitlesController->ToggleSubtitles(AreSubtitlesEnabled());
+    _controlButtons->SetSubtitleToggle(AreSubtitlesEnabled());
+    _subtitlesController->ToggleSubtitles(AreSubtitlesEnabled());
 }
 
 void CutsceneController::StopCutscene() {
     stage = Stage::Stopping;
     GlobalMusicManager::Instance()->ResumeMusic(MusicFade);
-    player->Stop();
-    controlButtons->Hide(true);
-    subtitlesController->ClearSubtitles();
-    panelImage->SetAlpha(1);
-    camera->SetActive(false);
+    _player->Stop();
+    _controlButtons->Hide(true);
+    _subtitlesController->ClearSubtitles();
+    _panelImage->SetAlpha(1);
+    _camera->SetActive(false);
     FadePanel(false, [this] { FinishCutscene(); });
 }
 
@@ -140,24 +140,24 @@ void CutsceneController::FinishCutscene() {
     // After a film that ended at once, the music was still fading out and could not be resumed.
     GlobalMusicManager::Instance()->ResumeMusic(MusicFade);
     stage = Stage::Idle;
-    canvas->SetEnabled(false);
-    if (const auto callback = std::exchange(onCutsceneFinishedCallback, nullptr)) callback();
+    _canvas->SetEnabled(false);
+    if (const auto callback = std::exchange(_onCutsceneFinishedCallback, nullptr)) callback();
     OnCutsceneStopped();
 }
 
 void CutsceneController::FadePanel(bool fadeIn, Tween::Callback onComplete) {
-    panelSequence.Kill();
-    const Tween fade = UITween::Fade(this, panelImage, fadeIn ? 1 : 0, fadeIn ? PanelFadeIn : PanelFadeOut);
-    panelSequence = Tween::Sequence(this)
-                        .Append(fade.Eased(Ease::InSine))
-                        .Wait(fadeIn ? 0 : PauseAfterFadeOut)
-                        .OnComplete(std::move(onComplete));
+    _panelSequence.Kill();
+    const Tween fade = UITween::Fade(this, _panelImage, fadeIn ? 1 : 0, fadeIn ? PanelFadeIn : PanelFadeOut);
+    _panelSequence = Tween::Sequence(this)
+                         .Append(fade.Eased(Ease::InSine))
+                         .Wait(fadeIn ? 0 : PauseAfterFadeOut)
+                         .OnComplete(std::move(onComplete));
 }
 
-int CutsceneController::PlayTime() const { return static_cast<int>(player->PlaybackTime()); }
+int CutsceneController::PlayTime() const { return static_cast<int>(_player->PlaybackTime()); }
 
 int CutsceneController::PlayTimePercentPlayed() const {
-    return player->Length() > 0 ? static_cast<int>(player->PlaybackTime() / player->Length() * 100) : 0;
+    return _player->Length() > 0 ? static_cast<int>(_player->PlaybackTime() / _player->Length() * 100) : 0;
 }
 
 }  // namespace VX::Cutscene

@@ -58,27 +58,27 @@ private:
     void FinishCutscene();
     void FadePanel(bool fadeIn, Tween::Callback onComplete);
     void ApplySubtitleSwitch();
-    bool AreSubtitlesEnabled() const { return dataManager->AreSubtitlesEnabled(); }
+    bool AreSubtitlesEnabled() const { return _dataManager->AreSubtitlesEnabled(); }
     int PlayTime() const;  // whole seconds
     int PlayTimePercentPlayed() const;
 
     static inline Ref<CutsceneController> instance;
 
-    Ref<SceneObject> camera;  // blacks out the game while the film plays
-    Ref<VideoPlayer> player;
-    Ref<Subtitles::SubtitlesController> subtitlesController;
-    Ref<Canvas> canvas;
-    Ref<Button> panelButton;
-    Ref<Image> panelImage;
-    Ref<ControlButtons> controlButtons;
-    std::shared_ptr<const Configuration::CutsceneConfigManager> cutsceneConfigManager;
+    Ref<SceneObject> _camera;  // blacks out the game while the film plays
+    Ref<VideoPlayer> _player;
+    Ref<Subtitles::SubtitlesController> _subtitlesController;
+    Ref<Canvas> _canvas;
+    Ref<Button> _panelButton;
+    Ref<Image> _panelImage;
+    Ref<ControlButtons> _controlButtons;
+    std::shared_ptr<const Configuration::CutsceneConfigManager> _cutsceneConfigManager;
 
-    std::optional<Data::DataManager> dataManager;
+    std::optional<Data::DataManager> _dataManager;
     Stage stage = Stage::Idle;
-    int currentLevelIndex = 0;
-    bool isCutsceneFirstPlay = false;
-    std::function<void()> onCutsceneFinishedCallback;
-    Tween panelSequence;
+    int _currentLevelIndex = 0;
+    bool _isCutsceneFirstPlay = false;
+    std::function<void()> _onCutsceneFinishedCallback;
+    Tween _panelSequence;
 };
 
 }  // namespace VX::Cutscene

@@ -19,15 +19,15 @@ bool IsGameInEnglish() {
 
 }  // namespace
 
-void CutscenesData::LoadData() { playedCutscenes = PlayedCutscenes.Load(); }
+void CutscenesData::LoadData() { _playedCutscenes = PlayedCutscenes.Load(); }
 
 bool CutscenesData::HasPlayedCutscene(int cutsceneIndex) const {
-    return std::ranges::count(playedCutscenes, cutsceneIndex) > 0;
+    return std::ranges::count(_playedCutscenes, cutsceneIndex) > 0;
 }
 
 void CutscenesData::AddPlayedCutscene(int cutsceneIndex) {
-    if (!HasPlayedCutscene(cutsceneIndex)) playedCutscenes.push_back(cutsceneIndex);
-    PlayedCutscenes.Save(playedCutscenes);
+    if (!HasPlayedCutscene(cutsceneIndex)) _playedCutscenes.push_back(cutsceneIndex);
+    PlayedCutscenes.Save(_playedCutscenes);
 }
 
 bool DataManager::GetBool(std::string_view key, bool defaultValue) {
@@ -39,10 +39,10 @@ void DataManager::SetBool(std::string_view key, bool value) {
     StoredSettings::Save();
 }
 
-DataManager::DataManager() : areSubtitlesEnabled(GetBool(SubtitlesKey, !IsGameInEnglish())) {}
+DataManager::DataManager() : _areSubtitlesEnabled(GetBool(SubtitlesKey, !IsGameInEnglish())) {}
 
 void DataManager::SetAreSubtitlesEnabled(bool value) {
-    areSubtitlesEnabled = value;
+    _areSubtitlesEnabled = value;
     SetBool(SubtitlesKey, value);
 }
 

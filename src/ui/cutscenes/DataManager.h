@@ -16,7 +16,7 @@ public:
     void AddPlayedCutscene(int cutsceneIndex);
 
 private:
-    std::vector<int> playedCutscenes;
+    std::vector<int> _playedCutscenes;
 };
 
 // What is stored about cut-scenes. It is read once, and each change is saved at once. Subtitles are on to begin with,
@@ -29,12 +29,12 @@ public:
 
     DataManager();
 
-    bool AreSubtitlesEnabled() const { return areSubtitlesEnabled; }
+    bool AreSubtitlesEnabled() const { return _areSubtitlesEnabled; }
     void SetAreSubtitlesEnabled(bool value);
     Data::CutscenesData& CutscenesData() { return cutscenesData; }
 
 private:
-    bool areSubtitlesEnabled;
+    bool _areSubtitlesEnabled;
     Data::CutscenesData cutscenesData;
 };
 

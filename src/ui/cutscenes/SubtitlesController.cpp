@@ -7,41 +7,41 @@
 namespace VX::Cutscene::Subtitles {
 
 void SubtitlesController::Declare(Fields& fields) {
-    fields.Add("subtitleText", subtitleText);
-    fields.Add("markText", markText);
+    fields.Add("_subtitleText", _subtitleText);
+    fields.Add("_markText", _markText);
 }
 
 void SubtitlesController::LoadSubtitles(std::string_view subtitles, bool isRightToLeftText) {
-    subtitleEntries = SubtitlesParser::ParseSrt(subtitles);
-    currentSubtitleIndex = -1;
+    _subtitleEntries = SubtitlesParser::ParseSrt(subtitles);
+    _currentSubtitleIndex = -1;
     ConfigureForRightToLeftText(isRightToLeftText);
     ClearSubtitles();
 }
 
 void SubtitlesController::Execute(double videoTime) {
-    if (currentSubtitleIndex >= 0 && Covers(currentSubtitleIndex, videoTime)) return;
+    if (_currentSubtitleIndex >= 0 && Covers(_currentSubtitleIndex, videoTime)) return;
 
-    for (int index = currentSubtitleIndex + 1; index < std::ssize(subtitleEntries); ++index) {
+    for (int index = _currentSubtitleIndex + 1; index < std::ssize(_subtitleEntries); ++index) {
         if (!Covers(index, videoTime)) continue;
-        currentSubtitleIndex = index;
-        return SetText(subtitleEntries[index].Text);
+        _currentSubtitleIndex = index;
+        return SetText(_subtitleEntries[index].Text);
     }
-    if (!subtitleText->String().empty()) ClearSubtitles();
+    if (!_subtitleText->String().empty()) ClearSubtitles();
 }
 
 bool SubtitlesController::Covers(int index, double videoTime) const {
-    return subtitleEntries[index].StartTime <= videoTime && videoTime <= subtitleEntries[index].EndTime;
+    return _subtitleEntries[index].StartTime <= videoTime && videoTime <= _subtitleEntries[index].EndTime;
 }
 
 void SubtitlesController::ToggleSubtitles(bool show) {
-    subtitleText->SetEnabled(show);
-    markText->SetEnabled(show);
+    _subtitleText->SetEnabled(show);
+    _markText->SetEnabled(show);
 }
 
 void SubtitlesController::SetText(std::string_view text) {
     const std::string directed = WithDirection(text, isRightToLeft);
-    subtitleText->SetText(directed);
-    markText->SetText("<mark color=\"#000000\">" + directed + "</mark>");
+    _subtitleText->SetText(directed);
+    _markText->SetText("<mark color=\"#000000\">" + directed + "</mark>");
 }
 
 }  // namespace VX::Cutscene::Subtitles

@@ -26,10 +26,10 @@ public:
 private:
     bool Covers(int index, double videoTime) const;
 
-    Ref<Text> subtitleText, markText;
+    Ref<Text> _subtitleText, _markText;
 
-    std::vector<SubtitleEntry> subtitleEntries;
-    int currentSubtitleIndex = -1;
+    std::vector<SubtitleEntry> _subtitleEntries;
+    int _currentSubtitleIndex = -1;
     bool isRightToLeft = false;
 };
 

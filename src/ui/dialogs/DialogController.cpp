@@ -23,13 +23,13 @@ int RunningLevelIndex() { return LevelController::Current()->LevelIndex(); }
 }  // namespace
 
 void DialogController::Declare(Fields& fields) {
-    fields.Add("manager", manager);
-    fields.Add("canvas", canvas);
-    fields.Add("audioSource", audioSource);
-    fields.Add("characterControllerLeft", sides[0].character);
-    fields.Add("characterControllerRight", sides[1].character);
-    fields.Add("subtitleControllerLeft", sides[0].subtitle);
-    fields.Add("subtitleControllerRight", sides[1].subtitle);
+    fields.Add("_manager", _manager);
+    fields.Add("_canvas", _canvas);
+    fields.Add("_audioSource", _audioSource);
+    fields.Add("_characterControllerLeft", sides[0].character);
+    fields.Add("_characterControllerRight", sides[1].character);
+    fields.Add("_subtitleControllerLeft", sides[0].subtitle);
+    fields.Add("_subtitleControllerRight", sides[1].subtitle);
 }
 
 void DialogController::Start() {
@@ -41,42 +41,42 @@ void DialogController::Start() {
         side.character->Initialize();
         side.subtitle->Initialize();
     }
-    canvas->SetEnabled(false);
-    audioSource->SetMute(RuntimeDataManager::SFXMuted());
-    RuntimeDataManager::OnSFXMuteToggled.Add(this, [this](bool isMuted) { audioSource->SetMute(isMuted); });
+    _canvas->SetEnabled(false);
+    _audioSource->SetMute(RuntimeDataManager::SFXMuted());
+    RuntimeDataManager::OnSFXMuteToggled.Add(this, [this](bool isMuted) { _audioSource->SetMute(isMuted); });
 }
 
 // Starting
 
 void DialogController::TryStartLevelDialog(Events::DialogStandardEvents event, EndCallback onEnd,
                                            LineCallback onLineEnd) {
-    TryStartDialog(manager->TryGetLevelDialog(RunningLevelIndex(), event), nullptr, std::move(onEnd),
+    TryStartDialog(_manager->TryGetLevelDialog(RunningLevelIndex(), event), nullptr, std::move(onEnd),
                    std::move(onLineEnd));
 }
 
 void DialogController::TryStartLevelDialog(std::string_view eventName, EndCallback onEnd, LineCallback onLineEnd) {
-    TryStartDialog(manager->TryGetLevelDialog(RunningLevelIndex(), eventName), nullptr, std::move(onEnd),
+    TryStartDialog(_manager->TryGetLevelDialog(RunningLevelIndex(), eventName), nullptr, std::move(onEnd),
                    std::move(onLineEnd));
 }
 
 void DialogController::TryStartGlobalDialog(std::string_view eventName, EndCallback onEnd, LineCallback onLineEnd) {
-    TryStartDialog(manager->TryGetGlobalDialog(eventName), nullptr, std::move(onEnd), std::move(onLineEnd));
+    TryStartDialog(_manager->TryGetGlobalDialog(eventName), nullptr, std::move(onEnd), std::move(onLineEnd));
 }
 
 void DialogController::TryStartPlanetDialog(Events::DialogPlanetEvents event, EndCallback onEnd,
                                             LineCallback onLineEnd) {
-    TryStartDialog(manager->TryGetLevelDialog(RunningLevelIndex(), event), &levelDialogsCount, std::move(onEnd),
+    TryStartDialog(_manager->TryGetLevelDialog(RunningLevelIndex(), event), &_levelDialogsCount, std::move(onEnd),
                    std::move(onLineEnd));
 }
 
 void DialogController::TryStartSpaceshipDialog(Events::DialogSpaceshipEvents event, EndCallback onEnd,
                                                LineCallback onLineEnd) {
-    TryStartDialog(manager->TryGetLevelDialog(RunningLevelIndex(), event), &levelDialogsCount, std::move(onEnd),
+    TryStartDialog(_manager->TryGetLevelDialog(RunningLevelIndex(), event), &_levelDialogsCount, std::move(onEnd),
                    std::move(onLineEnd));
 }
 
 void DialogController::TryStartLevelHologramDialog(int levelIndex, EndCallback onEnd, LineCallback onLineEnd) {
-    TryStartDialog(manager->TryGetLevelHologramDialog(levelIndex), &levelHologramDialogsCount, std::move(onEnd),
+    TryStartDialog(_manager->TryGetLevelHologramDialog(levelIndex), &_levelHologramDialogsCount, std::move(onEnd),
                    std::move(onLineEnd));
 }
 
@@ -85,8 +85,8 @@ void DialogController::TryStartDialog(const DialogData* dialog, UsageCounts* cou
     if (dialog && (!counts || IsDialogUnderQuotaLimit(dialog, *counts)) && isPlaybackEnabled) {
         if (counts) IncrementDialogUsage(dialog, *counts);
         // What is left to be called below is the callback of a dialog that this one cuts short.
-        std::swap(onDialogEnd, onEnd);
-        onDialogLineEnd = std::move(onLineEnd);
+        std::swap(_onDialogEnd, onEnd);
+        _onDialogLineEnd = std::move(onLineEnd);
         StartDialog(dialog);
     }
     if (onEnd) onEnd();
@@ -102,10 +102,10 @@ void DialogController::IncrementDialogUsage(const DialogData* dialog, UsageCount
 }
 
 void DialogController::StartDialog(const DialogData* dialog) {
-    isPaused = false;
-    currentLineIndex = 0;
-    currentDialog = dialog;
-    canvas->SetEnabled(true);
+    _isPaused = false;
+    _currentLineIndex = 0;
+    _currentDialog = dialog;
+    _canvas->SetEnabled(true);
     HidePanels();
     ShowCurrentLine();
 }
@@ -114,7 +114,7 @@ void DialogController::StartDialog(const DialogData* dialog) {
 
 void DialogController::ShowCurrentLine() {
     Interrupt();
-    if (currentLineIndex >= std::ssize(currentDialog->Lines)) return EndDialog();
+    if (_currentLineIndex >= std::ssize(_currentDialog->Lines)) return EndDialog();
 
     SpeakingSide().subtitle->Configure(CurrentLine());
     SpeakingSide().character->Configure(CurrentLine().Character.get());
@@ -135,10 +135,10 @@ void DialogController::PlayLine() {
     if (!words->IsVisible()) words->Show();
     if (words->IsEmpty()) words->Hide();
 
-    currentLineTween =
+    _currentLineTween =
         Tween::Sequence(this).Wait(CurrentLine().Duration()).Unscaled().OnComplete([this] { EndLine(); });
-    audioSource->SetClip(CurrentLine().AudioClip);
-    audioSource->Play();
+    _audioSource->SetClip(CurrentLine().AudioClip);
+    _audioSource->Play();
 }
 
 void DialogController::EndLine() {
@@ -148,13 +148,13 @@ void DialogController::EndLine() {
 
     // The callback may stop, pause or replace the dialog.
     const Tween::Callback showNextLine = WhileLineLasts(&DialogController::ShowCurrentLine);
-    const int endedLine = currentLineIndex++;
-    if (const LineCallback callback = onDialogLineEnd) callback(endedLine);
+    const int endedLine = _currentLineIndex++;
+    if (const LineCallback callback = _onDialogLineEnd) callback(endedLine);
     showNextLine();
 }
 
 bool DialogController::TrySkipCurrentLine() {
-    if (!currentDialog || isPaused || currentLineIndex >= std::ssize(currentDialog->Lines)) return false;
+    if (!_currentDialog || _isPaused || _currentLineIndex >= std::ssize(_currentDialog->Lines)) return false;
 
     Interrupt();
     EndLine();
@@ -164,12 +164,12 @@ bool DialogController::TrySkipCurrentLine() {
 // Pausing
 
 void DialogController::TryPauseDialog() {
-    if (isPaused || !currentDialog) return;
+    if (_isPaused || !_currentDialog) return;
 
-    isPaused = true;
-    wasVoicePlayingWhenPaused = audioSource->IsPlaying();
-    audioSource->Pause();
-    currentLineTween.Pause();
+    _isPaused = true;
+    wasVoicePlayingWhenPaused = _audioSource->IsPlaying();
+    _audioSource->Pause();
+    _currentLineTween.Pause();
     for (Side& side : sides) {
         side.wasCharacterVisibleWhenPaused = side.character->IsVisible();
         side.wasSubtitleVisibleWhenPaused = side.subtitle->IsVisible();
@@ -178,13 +178,13 @@ void DialogController::TryPauseDialog() {
 }
 
 void DialogController::TryResumeDialog() {
-    if (!isPaused || !currentDialog) return;
+    if (!_isPaused || !_currentDialog) return;
 
-    isPaused = false;
-    if (!currentLineTween.IsActive()) return ShowCurrentLine();
+    _isPaused = false;
+    if (!_currentLineTween.IsActive()) return ShowCurrentLine();
 
-    if (wasVoicePlayingWhenPaused) audioSource->Play();
-    currentLineTween.Resume();
+    if (wasVoicePlayingWhenPaused) _audioSource->Play();
+    _currentLineTween.Resume();
     for (const Side& side : sides) {
         if (side.wasCharacterVisibleWhenPaused) side.character->Show();
         if (side.wasSubtitleVisibleWhenPaused) side.subtitle->Show();
@@ -200,8 +200,8 @@ void DialogController::TryStopDialog() {
 
 void DialogController::TryStopDialogInstantly() {
     Interrupt();
-    isPaused = false;
-    currentDialog = nullptr;
+    _isPaused = false;
+    _currentDialog = nullptr;
     for (const Side& side : sides) {
         side.character->HideInstantly();
         side.subtitle->HideInstantly();
@@ -210,23 +210,23 @@ void DialogController::TryStopDialogInstantly() {
 }
 
 void DialogController::EndDialog() {
-    isPaused = false;
-    currentDialog = nullptr;
+    _isPaused = false;
+    _currentDialog = nullptr;
     HidePanels();
-    currentLineTween = Tween::Sequence(this).Wait(EndDelay).Unscaled().OnComplete([this] { Close(); });
+    _currentLineTween = Tween::Sequence(this).Wait(EndDelay).Unscaled().OnComplete([this] { Close(); });
 }
 
 void DialogController::Close() {
-    canvas->SetEnabled(false);
-    onDialogLineEnd = nullptr;
+    _canvas->SetEnabled(false);
+    _onDialogLineEnd = nullptr;
     // Taken first, since it may start the next dialog.
-    if (const EndCallback callback = std::exchange(onDialogEnd, nullptr)) callback();
+    if (const EndCallback callback = std::exchange(_onDialogEnd, nullptr)) callback();
 }
 
 void DialogController::Interrupt() {
     ++interruptions;
-    currentLineTween.Kill();
-    audioSource->Stop();
+    _currentLineTween.Kill();
+    _audioSource->Stop();
 }
 
 void DialogController::HidePanels() {
@@ -238,11 +238,11 @@ void DialogController::HidePanels() {
 
 Tween::Callback DialogController::WhileLineLasts(void (DialogController::*step)()) {
     return [this, step, since = interruptions] {
-        if (interruptions == since && !isPaused) (this->*step)();
+        if (interruptions == since && !_isPaused) (this->*step)();
     };
 }
 
-const DialogLineData& DialogController::CurrentLine() const { return *currentDialog->Lines[currentLineIndex]; }
+const DialogLineData& DialogController::CurrentLine() const { return *_currentDialog->Lines[_currentLineIndex]; }
 DialogController::Side& DialogController::SpeakingSide() { return sides[CurrentLine().IsLeft ? 0 : 1]; }
 DialogController::Side& DialogController::OtherSide() { return sides[CurrentLine().IsLeft ? 1 : 0]; }
 

@@ -52,8 +52,8 @@ public:
     void TryStopDialog();
     void TryStopDialogInstantly();
 
-    void ClearRegularDialogUsage() { levelDialogsCount.clear(); }
-    void ClearHologramDialogUsage() { levelHologramDialogsCount.clear(); }
+    void ClearRegularDialogUsage() { _levelDialogsCount.clear(); }
+    void ClearHologramDialogUsage() { _levelHologramDialogsCount.clear(); }
 
     // Overrides DialogFeatureFlags::DialogsEnabled for this scene, to try dialogs out while the game has them off.
     void SetPlaybackEnabled(bool enabled) { isPlaybackEnabled = enabled; }
@@ -96,20 +96,20 @@ private:
 
     static inline Ref<DialogController> instance;
 
-    std::shared_ptr<const Configuration::DialogManager> manager;
-    Ref<Canvas> canvas;
-    Ref<AudioSource> audioSource;
+    std::shared_ptr<const Configuration::DialogManager> _manager;
+    Ref<Canvas> _canvas;
+    Ref<AudioSource> _audioSource;
     std::array<Side, 2> sides;  // left, right
 
     bool isPlaybackEnabled = DialogFeatureFlags::DialogsEnabled;
-    const Configuration::DialogData* currentDialog = nullptr;  // lives as long as the manager
-    int currentLineIndex = 0;
+    const Configuration::DialogData* _currentDialog = nullptr;  // lives as long as the manager
+    int _currentLineIndex = 0;
     int interruptions = 0;
-    Tween currentLineTween;  // the line's timer, or the delay at the end
-    EndCallback onDialogEnd;
-    LineCallback onDialogLineEnd;
-    UsageCounts levelHologramDialogsCount, levelDialogsCount;
-    bool isPaused = false;
+    Tween _currentLineTween;  // the line's timer, or the delay at the end
+    EndCallback _onDialogEnd;
+    LineCallback _onDialogLineEnd;
+    UsageCounts _levelHologramDialogsCount, _levelDialogsCount;
+    bool _isPaused = false;
     bool wasVoicePlayingWhenPaused = false;
 };
 

@@ -4,7 +4,7 @@
 
 namespace VX::Dialog::Configuration {
 
-void DialogPackData::Declare(Fields& fields) { fields.Add("dialogs", dialogs); }
+void DialogPackData::Declare(Fields& fields) { fields.Add("_dialogs", _dialogs); }
 
 void LevelDialogPackData::Declare(Fields& fields) {
     fields.Required("levelIndex", LevelIndex);
@@ -12,8 +12,8 @@ void LevelDialogPackData::Declare(Fields& fields) {
 }
 
 void DialogManager::Declare(Fields& fields) {
-    fields.Add("globalDialogPacks", globalDialogPacks);
-    fields.Add("levelDialogPacks", levelDialogPacks);
+    fields.Add("_globalDialogPacks", _globalDialogPacks);
+    fields.Add("_levelDialogPacks", _levelDialogPacks);
 }
 
 const DialogData* DialogManager::TryGetLevelHologramDialog(int levelIndex) const {
@@ -21,7 +21,7 @@ const DialogData* DialogManager::TryGetLevelHologramDialog(int levelIndex) const
 }
 
 const DialogData* DialogManager::TryGetGlobalDialog(std::string_view eventName) const {
-    for (const auto& pack : globalDialogPacks) {
+    for (const auto& pack : _globalDialogPacks) {
         if (const DialogData* dialog = pack->TryGetDialog(eventName)) return dialog;
     }
     return nullptr;

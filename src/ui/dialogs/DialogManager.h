@@ -13,14 +13,14 @@ public:
     // The first dialog that answers a standard, planet or spaceship event, or an event's name.
     template <class Trigger>
     const DialogData* TryGetDialog(Trigger event) const {
-        for (const auto& dialog : dialogs) {
+        for (const auto& dialog : _dialogs) {
             if (dialog->Configuration.Answers(event)) return dialog.get();
         }
         return nullptr;
     }
 
 private:
-    std::vector<std::shared_ptr<const DialogData>> dialogs;
+    std::vector<std::shared_ptr<const DialogData>> _dialogs;
 };
 
 struct LevelDialogPackData {
@@ -39,15 +39,15 @@ public:
     // Only a level's first pack counts.
     template <class Trigger>
     const DialogData* TryGetLevelDialog(int levelIndex, Trigger event) const {
-        const auto level = std::ranges::find(levelDialogPacks, levelIndex, &LevelDialogPackData::LevelIndex);
-        return level == levelDialogPacks.end() ? nullptr : level->DialogPack->TryGetDialog(event);
+        const auto level = std::ranges::find(_levelDialogPacks, levelIndex, &LevelDialogPackData::LevelIndex);
+        return level == _levelDialogPacks.end() ? nullptr : level->DialogPack->TryGetDialog(event);
     }
     const DialogData* TryGetLevelHologramDialog(int levelIndex) const;
     const DialogData* TryGetGlobalDialog(std::string_view eventName) const;
 
 private:
-    std::vector<std::shared_ptr<const DialogPackData>> globalDialogPacks;
-    std::vector<LevelDialogPackData> levelDialogPacks;
+    std::vector<std::shared_ptr<const DialogPackData>> _globalDialogPacks;
+    std::vector<LevelDialogPackData> _levelDialogPacks;
 };
 
 }  // namespace VX::Dialog::Configuration

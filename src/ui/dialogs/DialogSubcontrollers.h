@@ -36,15 +36,15 @@ public:
 private:
     Tween SlideTo(float x);
 
-    Ref<RectLayout> root;
-    float showPosition = 0;  // anchored x
-    Ref<Button> button;
-    Ref<Text> nameText;
-    Ref<Image> portraitImage, lineImage, fadeImage;
+    Ref<RectLayout> _root;
+    float _showPosition = 0;  // anchored x
+    Ref<Button> _button;
+    Ref<Text> _nameText;
+    Ref<Image> _portraitImage, _lineImage, _fadeImage;
 
-    float initialPosition = 0;
-    Color initialFadeColor;
-    Tween sequence;
+    float _initialPosition = 0;
+    Color _initialFadeColor;
+    Tween _sequence;
     bool isVisible = false;
     bool hasCharacter = false;
 };
@@ -67,12 +67,12 @@ public:
 private:
     Tween Unfold(float share, Ease ease);
 
-    Ref<CanvasGroup> canvasGroup;
-    Ref<Text> subtitleText;
-    Ref<Image> lineImage;
-    Ref<SceneObject> container;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<Text> _subtitleText;
+    Ref<Image> _lineImage;
+    Ref<SceneObject> _container;
 
-    Tween sequence;
+    Tween _sequence;
     bool isVisible = false;
     bool isEmpty = true;
 };
