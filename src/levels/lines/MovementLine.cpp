@@ -11,10 +11,10 @@ constexpr float HoldSeconds = 1;
 
 }  // namespace
 
-void MovementLine::Declare(Fields& fields) { fields.Add("glowLine", glowLine); }
+void MovementLine::Declare(Fields& fields) { fields.Add("volumetricLine", volumetricLine); }
 
 void MovementLine::Initialize() {
-    if (!IsInitialized()) defaultLineWidth = glowLine->Width();
+    if (!IsInitialized()) defaultLineWidth = volumetricLine->Width();
     PooledObject::Initialize();
 }
 
@@ -36,9 +36,9 @@ void MovementLine::ShowLine(Color lineColor, PlanetData* fromPlanet, PlanetData*
 
 void MovementLine::ShowLine(Color lineColor, Vec3 fromPosition, PlanetData* toPlanet) {
     Stop();
-    glowLine->SetColor(lineColor);
-    glowLine->SetStart(fromPosition);
-    glowLine->SetEnd(toPlanet->Position());
+    volumetricLine->SetColor(lineColor);
+    volumetricLine->SetStart(fromPosition);
+    volumetricLine->SetEnd(toPlanet->Position());
     currentToPlanet = toPlanet;
     toPlanet->OnPositionChanged.Add(this, &MovementLine::ToPlanet_OnPositionChanged);
 
@@ -52,7 +52,7 @@ void MovementLine::ShowLine(Color lineColor, Vec3 fromPosition, PlanetData* toPl
 
 void MovementLine::Stop() {
     lineSequence.Kill();
-    glowLine->SetWidth(0);
+    volumetricLine->SetWidth(0);
     for (Ref<PlanetData>* planet : {&currentFromPlanet, &currentToPlanet}) {
         if (*planet) (*planet)->OnPositionChanged.RemoveAll(this);
         *planet = nullptr;
@@ -60,10 +60,10 @@ void MovementLine::Stop() {
 }
 
 Tween MovementLine::TweenWidth(float to) {
-    return Tween::Property(this, glowLine, &GlowLine::Width, &GlowLine::SetWidth, to, ResizeSeconds)
+    return Tween::Property(this, volumetricLine, &GlowLine::Width, &GlowLine::SetWidth, to, ResizeSeconds)
         .Eased(Ease::InOutSine);
 }
 
-void MovementLine::FromPlanet_OnPositionChanged() { glowLine->SetStart(currentFromPlanet->Position()); }
+void MovementLine::FromPlanet_OnPositionChanged() { volumetricLine->SetStart(currentFromPlanet->Position()); }
 
-void MovementLine::ToPlanet_OnPositionChanged() { glowLine->SetEnd(currentToPlanet->Position()); }
+void MovementLine::ToPlanet_OnPositionChanged() { volumetricLine->SetEnd(currentToPlanet->Position()); }

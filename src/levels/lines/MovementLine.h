@@ -25,7 +25,7 @@ private:
     void FromPlanet_OnPositionChanged();
     void ToPlanet_OnPositionChanged();
 
-    Ref<GlowLine> glowLine;
+    Ref<GlowLine> volumetricLine;
     float defaultLineWidth = 0;  // as authored
     Tween lineSequence;
     Ref<PlanetData> currentFromPlanet;
