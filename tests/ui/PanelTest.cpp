@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -136,13 +138,19 @@ TEST_F(PanelTest, LeavingAResultAtAnyMomentOfItsEntryPlaysTheWholeExit) {
     }
 }
 
-TEST_F(PanelTest, TheTypeWriterRevealsWholeCharacters) {
-    const auto* text =
-        Spawn("{Text: {text: ä艦b}, UITextTypeWriter: {autoInitializeAndPlay: true, typeSpeed: 1}}")->Get<Text>();
-    for (const char* expected : {"ä", "ä艦", "ä艦b"}) {
-        RunFor(0.5f);
-        EXPECT_EQ(text->String(), expected);
-        RunFor(0.5f);
+TEST_F(PanelTest, TheTypeWriterRevealsWholeCharactersAndArabicFromTheEnd) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {{"de_DE", {"ä", "ä艦", "ä艦b"}},
+                                                                      {"ar_EG", {"b", "艦b", "ä艦b"}}};
+    for (const auto& [locale, steps] : cases) {
+        game.conditions.locale = locale;
+        Restart();
+        const auto* text =
+            Spawn("{Text: {text: ä艦b}, UITextTypeWriter: {autoInitializeAndPlay: true, typeSpeed: 1}}")->Get<Text>();
+        for (const std::string& expected : steps) {
+            RunFor(0.5f);
+            EXPECT_EQ(text->String(), expected) << locale;
+            RunFor(0.5f);
+        }
     }
 }
 
