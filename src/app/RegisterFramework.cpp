@@ -7,6 +7,7 @@
 #include "framework/ads/SampleController.h"
 #include "framework/base/ZQBase.h"
 #include "framework/base/ZQBaseThreadManager.h"
+#include "framework/haptics/AndroidFeedbackConstants.h"
 #include "framework/haptics/AndroidVibrator.h"
 #include "framework/language/LanguageSnippet.h"
 #include "framework/language/ZQBaseLanguageManager.h"
@@ -27,6 +28,7 @@ void RegisterFramework(StartupHooks& hooks) {
 
     hooks.beforeFirstScene.push_back(ZQ::Base::ZQBase::InitializeBase);
     hooks.beforeFirstScene.push_back(ZQ::Base::Language::ZQBaseLanguageManager::InstallTranslator);
+    hooks.beforeFirstScene.push_back(ZQ::Haptics::AndroidFeedbackConstants::Initialize);
     hooks.beforeFirstScene.push_back(ZQ::Haptics::AndroidVibrator::Initialize);
     hooks.beforeFirstScene.push_back(ZQ::StoreReviewRequester::Android::AndroidReviewRequester::Initialize);
     hooks.afterFirstScene.push_back(ZQ::Base::ZQBaseThreadManager::Initialize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 struct VibrationSegment {
@@ -15,22 +16,10 @@ struct VibrationEffect {
     int repeatFrom = -1;  // the segment to go on with after the last one; -1 plays once
 };
 
-// The feedback that the system gives for its own controls.
-enum class SystemFeedback {
-    ClockTick,
-    ContextClick,
-    KeyboardPress,
-    KeyboardRelease,
-    KeyboardTap,
-    LongPress,
-    TextHandleMove,
-    VirtualKey,
-    VirtualKeyRelease,
-};
-
 class Vibrator {
 public:
     static constexpr int DefaultAmplitude = -1;
+    static constexpr int UnknownFeedback = -1;
 
     virtual ~Vibrator() = default;
 
@@ -40,6 +29,9 @@ public:
     // Replaces the effect that is playing.
     virtual void Vibrate(const VibrationEffect& effect) = 0;
     virtual void Cancel() = 0;
-    // False when nothing was played.
-    virtual bool PerformFeedback(SystemFeedback feedback) = 0;
+    // The device's number for the feedback that the system gives its own controls, by the system's name for it
+    // ("CLOCK_TICK", "LONG_PRESS", ...), or UnknownFeedback.
+    virtual int FeedbackConstant(std::string_view name) const = 0;
+    // Plays a feedback by that number. False when nothing was played.
+    virtual bool PerformFeedback(int feedback) = 0;
 };

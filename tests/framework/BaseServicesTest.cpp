@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <latch>
+#include <set>
 #include <thread>
 
 #include "engine/core/Time.h"
@@ -9,6 +10,7 @@
 #include "framework/base/ZQBaseAppGroupManager.h"
 #include "framework/base/ZQBaseTask.h"
 #include "framework/base/ZQBaseThreadManager.h"
+#include "framework/haptics/AndroidFeedbackConstants.h"
 #include "framework/haptics/AndroidVibrator.h"
 #include "framework/haptics/HapticManager.h"
 #include "support/GameTest.h"
@@ -18,6 +20,7 @@ namespace {
 using namespace ZQ::Base;
 using namespace ZQ::Haptics;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class TaskTest : public GameTest {
 protected:
@@ -210,6 +213,44 @@ TEST_F(HapticsTest, StrengthIsToldByAmplitudeWhereThereIsAnyAndElseByLength) {
     game.conditions.amplitudeControl = false;
     EXPECT_THAT(PlayEverything(), ElementsAre("10@-1", "20@-1", "30@-1", "0@0 30@-1 200@0 10@-1",
                                               "0@0 10@-1 200@0 30@-1", "0@0 25@-1 100@0 20@-1 90@0 15@-1 80@0 10@-1"));
+}
+
+TEST_F(HapticsTest, SystemFeedbackPlaysByTheNumbersTheDeviceGaveAtStartUp) {
+    using Android = HapticManager::AndroidSpecific;
+    const auto playAll = [this](bool readConstants) {
+        Restart();
+        if (readConstants) AndroidFeedbackConstants::Initialize();
+        AndroidVibrator::Initialize();
+        game.record.vibrations.clear();
+        for (void (*feedback)() :
+             {Android::HapticClockTick, Android::HapticContextClick, Android::HapticKeyboardPress,
+              Android::HapticKeyboardRelease, Android::HapticKeyboardTap, Android::HapticLongPress,
+              Android::HapticTextHandleMove, Android::HapticVirtualKey, Android::HapticVirtualKeyRelease}) {
+            feedback();
+        }
+        std::vector<int64_t> lengths;
+        for (const VibrationEffect& effect : game.record.vibrations)
+            lengths.push_back(effect.segments.at(0).milliseconds);
+        return lengths;
+    };
+
+    EXPECT_THAT(playAll(true), ElementsAre(10, 10, 10, 10, 10, 30, 10, 10, 10));
+    std::set<int> ids;
+    for (auto feedback : {AndroidFeedbackConstants::ClockTick(), AndroidFeedbackConstants::ContextClick(),
+                          AndroidFeedbackConstants::KeyboardPress(), AndroidFeedbackConstants::KeyboardRelease(),
+                          AndroidFeedbackConstants::KeyboardTap(), AndroidFeedbackConstants::LongPress(),
+                          AndroidFeedbackConstants::TextHandleMove(), AndroidFeedbackConstants::VirtualKey(),
+                          AndroidFeedbackConstants::VirtualKeyRelease()}) {
+        ids.insert(feedback.Id());
+    }
+    EXPECT_EQ(ids.size(), 9u);
+    EXPECT_FALSE(ids.contains(AndroidFeedbackConstants::Feedback::Unknown));
+
+    // Before the constants are read, or without a vibrator, there is nothing to play.
+    EXPECT_THAT(playAll(false), IsEmpty());
+    game.conditions.vibrator = false;
+    EXPECT_THAT(playAll(true), IsEmpty());
+    EXPECT_FALSE(AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::LongPress()));
 }
 
 TEST_F(HapticsTest, NothingVibratesWhenSwitchedOffOrUnsupported) {

@@ -51,8 +51,9 @@ void AndroidVibrator::CancelVibration() {
     if (HasVibrator()) Device::Current().Vibrator().Cancel();
 }
 
-bool AndroidVibrator::PerformHapticFeedback(SystemFeedback feedback) {
-    return HasVibrator() && Device::Current().Vibrator().PerformFeedback(feedback);
+bool AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::Feedback feedback) {
+    return HasVibrator() && feedback.Id() != AndroidFeedbackConstants::Feedback::Unknown &&
+           Device::Current().Vibrator().PerformFeedback(feedback.Id());
 }
 
 }  // namespace ZQ::Haptics

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "framework/haptics/AndroidFeedbackConstants.h"
 #include "platform/Vibrator.h"
 
 namespace ZQ::Haptics {
@@ -26,7 +27,7 @@ public:
     static void CreateWaveform(std::span<const int64_t> timings, int repeat);
     static void CreateWaveform(std::span<const int64_t> timings, std::span<const int> amplitudes, int repeat);
     static void CancelVibration();
-    static bool PerformHapticFeedback(SystemFeedback feedback);
+    static bool PerformHapticFeedback(AndroidFeedbackConstants::Feedback feedback);
 };
 
 }  // namespace ZQ::Haptics

@@ -95,14 +95,22 @@ void Android::NotificationError() {
     PlayPattern(NotificationErrorTimings, NotificationErrorAmplitudeTimings, NotificationErrorAmplitudes);
 }
 
-void Android::HapticClockTick() { AndroidVibrator::PerformHapticFeedback(SystemFeedback::ClockTick); }
-void Android::HapticContextClick() { AndroidVibrator::PerformHapticFeedback(SystemFeedback::ContextClick); }
-void Android::HapticKeyboardPress() { AndroidVibrator::PerformHapticFeedback(SystemFeedback::KeyboardPress); }
-void Android::HapticKeyboardRelease() { AndroidVibrator::PerformHapticFeedback(SystemFeedback::KeyboardRelease); }
-void Android::HapticKeyboardTap() { AndroidVibrator::PerformHapticFeedback(SystemFeedback::KeyboardTap); }
-void Android::HapticLongPress() { AndroidVibrator::PerformHapticFeedback(SystemFeedback::LongPress); }
-void Android::HapticTextHandleMove() { AndroidVibrator::PerformHapticFeedback(SystemFeedback::TextHandleMove); }
-void Android::HapticVirtualKey() { AndroidVibrator::PerformHapticFeedback(SystemFeedback::VirtualKey); }
-void Android::HapticVirtualKeyRelease() { AndroidVibrator::PerformHapticFeedback(SystemFeedback::VirtualKeyRelease); }
+void Android::HapticClockTick() { AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::ClockTick()); }
+void Android::HapticContextClick() { AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::ContextClick()); }
+void Android::HapticKeyboardPress() {
+    AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::KeyboardPress());
+}
+void Android::HapticKeyboardRelease() {
+    AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::KeyboardRelease());
+}
+void Android::HapticKeyboardTap() { AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::KeyboardTap()); }
+void Android::HapticLongPress() { AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::LongPress()); }
+void Android::HapticTextHandleMove() {
+    AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::TextHandleMove());
+}
+void Android::HapticVirtualKey() { AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::VirtualKey()); }
+void Android::HapticVirtualKeyRelease() {
+    AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::VirtualKeyRelease());
+}
 
 }  // namespace ZQ::Haptics

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopVibrator.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/desktop/DesktopContext.h"
 
@@ -10,6 +11,19 @@ constexpr int StrongestAmplitude = 255;
 constexpr int UsualAmplitude = 180;
 constexpr std::int64_t TickMilliseconds = 10;
 constexpr std::int64_t LongPressMilliseconds = 30;
+
+struct SystemFeedback {
+    std::string_view name;
+    std::int64_t milliseconds;
+};
+// The desktop's numbers for these are their places here.
+constexpr std::array SystemFeedbacks{
+    SystemFeedback{"CLOCK_TICK", TickMilliseconds},          SystemFeedback{"CONTEXT_CLICK", TickMilliseconds},
+    SystemFeedback{"KEYBOARD_PRESS", TickMilliseconds},      SystemFeedback{"KEYBOARD_RELEASE", TickMilliseconds},
+    SystemFeedback{"KEYBOARD_TAP", TickMilliseconds},        SystemFeedback{"LONG_PRESS", LongPressMilliseconds},
+    SystemFeedback{"TEXT_HANDLE_MOVE", TickMilliseconds},    SystemFeedback{"VIRTUAL_KEY", TickMilliseconds},
+    SystemFeedback{"VIRTUAL_KEY_RELEASE", TickMilliseconds},
+};
 // A controller's motor is far heavier than a phone's, and does not start to turn in less.
 constexpr std::int64_t ShortestPulseMilliseconds = 40;
 
@@ -33,9 +47,15 @@ void DesktopVibrator::Cancel() {
     if (context.conditions.rumble) context.conditions.rumble(0, 0);
 }
 
-bool DesktopVibrator::PerformFeedback(SystemFeedback feedback) {
-    Vibrate({{{feedback == SystemFeedback::LongPress ? LongPressMilliseconds : TickMilliseconds, DefaultAmplitude}}});
-    return HasVibrator();
+int DesktopVibrator::FeedbackConstant(std::string_view name) const {
+    const auto found = std::ranges::find(SystemFeedbacks, name, &SystemFeedback::name);
+    return found == SystemFeedbacks.end() ? UnknownFeedback : static_cast<int>(found - SystemFeedbacks.begin());
+}
+
+bool DesktopVibrator::PerformFeedback(int feedback) {
+    if (feedback < 0 || feedback >= std::ssize(SystemFeedbacks) || !HasVibrator()) return false;
+    Vibrate({{{SystemFeedbacks[feedback].milliseconds, DefaultAmplitude}}});
+    return true;
 }
 
 void DesktopVibrator::Advance(float seconds) {

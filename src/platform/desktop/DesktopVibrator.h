@@ -15,7 +15,8 @@ public:
     bool HasAmplitudeControl() const override;
     void Vibrate(const VibrationEffect& effect) override;
     void Cancel() override;
-    bool PerformFeedback(SystemFeedback feedback) override;
+    int FeedbackConstant(std::string_view name) const override;
+    bool PerformFeedback(int feedback) override;
 
     // Starts the segments whose time has come.
     void Advance(float seconds);
