@@ -143,6 +143,7 @@ private:
     void PanelInGameAdvertisement_OnYesButtonClicked();
     void PanelInGameAdvertisement_OnNoButtonClicked();
     bool TryRestartLevelIfGameAdvertisementPanelIsShowing();
+    bool IsLevelOver() const;
     void AdsController_AdLoaded();
     void AdsController_AdRewardReceived();
     void AdsController_OnAdClosed();

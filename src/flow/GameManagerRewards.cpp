@@ -79,7 +79,7 @@ void GameManager::PanelReinforcementDialog_OnCloseOrHideButtonClicked() {
 
 void GameManager::PanelReinforcementDialog_OnPanelHidden() {
     const auto* dialog = GetPanel<UIPanelReinforcementDialog>();
-    if (!dialog->WasInteractedWith() || dialog->WasWatchAdButtonClicked()) return;
+    if (!dialog->WasInteractedWith() || dialog->WasWatchAdButtonClicked() || IsLevelOver()) return;
 
     UnpauseIfNotToggledToStopTime();
     ShowHologramAndInGamePanels();
@@ -120,6 +120,12 @@ bool GameManager::TryRestartLevelIfGameAdvertisementPanelIsShowing() {
 
 // The advertisement
 
+// A battle can be decided while an advertisement or its dialogs cover it. Its result has stopped time and cleared the
+// screen, and going back to the battle would undo both.
+bool GameManager::IsLevelOver() const {
+    return levelController->IsLevelLoaded() && levelController->IsLevelCompleted();
+}
+
 void GameManager::AdsController_AdLoaded() {
     if (!uiPanelManager->IsAnyFullScreenPanelShowing()) GetPanel<UIPanelReinforcement>()->TryShowPanel();
 }
@@ -127,7 +133,7 @@ void GameManager::AdsController_AdLoaded() {
 void GameManager::AdsController_AdRewardReceived() {
     ReinforcementManager::CallForReinforcement();
     VXAnalytics::LogReinforcementsReceivedWithAdEvent();
-    if (!GetPanel<UIPanelInGameAdvertisement>()->IsShowing()) Show<UIPanelReinforcement>();
+    if (!GetPanel<UIPanelInGameAdvertisement>()->IsShowing() && !IsLevelOver()) Show<UIPanelReinforcement>();
 
     if (levelController->IsLevelLoaded() && !levelController->IsLevelCompleted()) {
         levelController->ReinforcementManager()->CreateReinforcementSpawnPoints();
@@ -137,7 +143,7 @@ void GameManager::AdsController_AdRewardReceived() {
 }
 
 void GameManager::AdsController_OnAdClosed() {
-    if (TryRestartLevelIfGameAdvertisementPanelIsShowing()) return;
+    if (TryRestartLevelIfGameAdvertisementPanelIsShowing() || IsLevelOver()) return;
 
     CorrectEndOfFrameGamePauseState();
     ShowHologramAndInGamePanels();
@@ -151,7 +157,7 @@ void GameManager::AdsController_OnAdFailedToShow() {
 
 void GameManager::SomethingWentWrongDialog_OnPanelHidden() {
     if (!GetPanel<UIPanelSomethingWentWrongDialog>()->WasInteractedWith()) return;
-    if (TryRestartLevelIfGameAdvertisementPanelIsShowing()) return;
+    if (TryRestartLevelIfGameAdvertisementPanelIsShowing() || IsLevelOver()) return;
 
     UnpauseIfNotToggledToStopTime();
     ShowHologramAndInGamePanels();
