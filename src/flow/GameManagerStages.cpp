@@ -237,6 +237,10 @@ void GameManager::UIExitLevelSequence_OnFadedInForLevelRestart() {
 // The end of a level
 
 void GameManager::LevelController_OnLevelComplete(bool humanPlayerWon) {
+    // A battle decided behind the fade that leaves it is reloaded or unloaded once the screen is covered. Its result
+    // would stand over whatever comes next.
+    if (uiExitLevelSequence->IsLeavingLevel()) return;
+
     const int levelIndex = levelController->LevelIndex();
     gamePause->Pause();
     VXAnalytics::LogLevelOverEvent(levelIndex, humanPlayerWon);  // it looks at the progress from before the win
