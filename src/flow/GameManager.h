@@ -94,6 +94,7 @@ private:
     void RestartCurrentLevel();
     void UIExitLevelSequence_OnFadedInForLevelRestart();
     void LevelController_OnLevelComplete(bool humanPlayerWon);
+    bool IsLevelOver() const;
     void PanelVictoryDefeat_OnPanelFullyShown(bool isVictory);
     void PanelVictoryDefeat_OnTryAgainButtonPressed();
     void PanelVictoryDefeat_OnNextBattleButtonPressed();
@@ -123,6 +124,7 @@ private:
     void UIPanelSettings_OnPanelShowStarted();
     void UIPanelSettings_OnButtonSettingsClicked();
     void UIPanelSettings_OnButtonResumeClicked();
+    void UIPanelSettings_OnButtonRestartClicked();
     void UIPanelSettings_OnButtonLevelSelectClicked();
     void UIPanelSettings_OnButtonReturnHomeClicked();
     void UIPanelDifficultyLevel_OnOpenButtonClicked();
@@ -143,7 +145,6 @@ private:
     void PanelInGameAdvertisement_OnYesButtonClicked();
     void PanelInGameAdvertisement_OnNoButtonClicked();
     bool TryRestartLevelIfGameAdvertisementPanelIsShowing();
-    bool IsLevelOver() const;
     void AdsController_AdLoaded();
     void AdsController_AdRewardReceived();
     void AdsController_OnAdClosed();

@@ -30,7 +30,7 @@ void GameManager::SubscribeToMenus() {
     settings->OnPanelShowStarted.Add(this, &GameManager::UIPanelSettings_OnPanelShowStarted);
     settings->OnButtonSettingsClicked.Add(this, &GameManager::UIPanelSettings_OnButtonSettingsClicked);
     settings->OnButtonResumeClicked.Add(this, &GameManager::UIPanelSettings_OnButtonResumeClicked);
-    settings->OnButtonRestartClicked.Add(this, &GameManager::OnButtonRestartClicked);
+    settings->OnButtonRestartClicked.Add(this, &GameManager::UIPanelSettings_OnButtonRestartClicked);
     settings->OnButtonLevelSelectClicked.Add(this, &GameManager::UIPanelSettings_OnButtonLevelSelectClicked);
     settings->OnButtonReturnHomeClicked.Add(this, &GameManager::UIPanelSettings_OnButtonReturnHomeClicked);
 
@@ -130,7 +130,11 @@ void GameManager::UIPanelSettings_OnButtonSettingsClicked() {
     ToggleQuickBattleButtons(false);
 }
 
+// The menu reports a choice once it has closed, and the result of a battle decided meanwhile has the last word. Home is
+// a way on from the result too.
 void GameManager::UIPanelSettings_OnButtonResumeClicked() {
+    if (IsLevelOver()) return;
+
     DialogController::Instance()->TryResumeDialog();
     if (levelController->IsLevelLoaded()) {
         UnpauseIfNotToggledToStopTime();
@@ -145,7 +149,13 @@ void GameManager::UIPanelSettings_OnButtonResumeClicked() {
     if (IsQuickBattle()) ToggleQuickBattleButtons(!levelController->IsLevelLoaded());
 }
 
+void GameManager::UIPanelSettings_OnButtonRestartClicked() {
+    if (!IsLevelOver()) OnButtonRestartClicked();
+}
+
 void GameManager::UIPanelSettings_OnButtonLevelSelectClicked() {
+    if (IsLevelOver()) return;
+
     VXAnalytics::LogLevelQuit(levelController->LevelIndex());
     DialogController::Instance()->TryStopDialog();
     tutorialController->StopGameplayTutorial();

@@ -120,12 +120,6 @@ bool GameManager::TryRestartLevelIfGameAdvertisementPanelIsShowing() {
 
 // The advertisement
 
-// A battle can be decided while an advertisement or its dialogs cover it. Its result has stopped time and cleared the
-// screen, and going back to the battle would undo both.
-bool GameManager::IsLevelOver() const {
-    return levelController->IsLevelLoaded() && levelController->IsLevelCompleted();
-}
-
 void GameManager::AdsController_AdLoaded() {
     if (!uiPanelManager->IsAnyFullScreenPanelShowing()) GetPanel<UIPanelReinforcement>()->TryShowPanel();
 }

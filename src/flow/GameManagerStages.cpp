@@ -264,6 +264,12 @@ void GameManager::LevelController_OnLevelComplete(bool humanPlayerWon) {
         humanPlayerWon ? DialogStandardEvents::LevelVictory : DialogStandardEvents::LevelDefeat, showResult);
 }
 
+// A battle can be decided while a menu, an advertisement or a dialog covers it, or while a choice made there is on its
+// way. Its result has stopped time and cleared the screen, and nothing that was left waiting may go back to the battle.
+bool GameManager::IsLevelOver() const {
+    return levelController->IsLevelLoaded() && levelController->IsLevelCompleted();
+}
+
 void GameManager::PanelVictoryDefeat_OnPanelFullyShown(bool isVictory) {
     if (isVictory || RuntimeDataManager::GetLastLevelCompleted() <= 0)
         LocalNotificationManager::RequestPermissionAtPositiveMoment();
