@@ -46,6 +46,10 @@ constexpr float CapitalHeight = 0.66f;  // ems; capitals are centred in their li
 constexpr float MarkMargin = 0.2f;      // ems on either side of marked words
 constexpr float MaxWrapWidth = 10000;   // ems; keeps Pango's integers from overflowing
 constexpr size_t MaxRememberedTexts = 4096;
+// A wrapped text of up to this many lines is narrowed until any more would cost a line, so that its last line is not
+// left with a word or a character alone. Longer texts read as paragraphs and keep the full width.
+constexpr int MaxBalancedLines = 4;
+constexpr int BalanceSteps = 10;  // halvings of the spare width
 
 template <auto Release>
 struct Releaser {
@@ -75,6 +79,23 @@ bool HasJoinedScript(const std::string& text) {
     for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
         if (g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_ARABIC) return true;
     return false;
+}
+
+// Korean is written with spaces between words, and a word is not broken in two at the end of a line.
+void KeepKoreanWordsWhole(PangoAttrList* list, const std::string& text) {
+    const char* wordBegin = nullptr;
+    for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
+        const bool isHangul = *at && g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
+        if (isHangul && !wordBegin) wordBegin = at;
+        if (!isHangul && wordBegin) {
+            PangoAttribute* keep = pango_attr_allow_breaks_new(false);
+            keep->start_index = guint(wordBegin - text.c_str());
+            keep->end_index = guint(at - text.c_str());
+            pango_attr_list_insert(list, keep);
+            wordBegin = nullptr;
+        }
+        if (!*at) return;
+    }
 }
 
 void AddAttribute(PangoAttrList* list, PangoAttribute* attribute, const RichText::Span& span) {
@@ -170,6 +191,7 @@ private:
             if (span.style.sizeFactor != 1)
                 AddAttribute(attributes.get(), pango_attr_scale_new(span.style.sizeFactor), span);
         }
+        KeepKoreanWordsWhole(attributes.get(), text.plain);
 
         Object<PangoLayout> layout(pango_layout_new(context.get()));
         pango_layout_set_font_description(layout.get(), font.get());
@@ -178,7 +200,27 @@ private:
         if (format.wrapWidth > 0)
             pango_layout_set_width(layout.get(), int(std::min(format.wrapWidth, MaxWrapWidth) * UnitsPerEm));
         pango_layout_set_wrap(layout.get(), format.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+        if (format.wrapWidth > 0) Balance(layout.get());
         return layout;
+    }
+
+    // Searches for the narrowest width that keeps the number of lines and lets no line stick out.
+    static void Balance(PangoLayout* layout) {
+        const int lineCount = pango_layout_get_line_count(layout);
+        if (lineCount < 2 || lineCount > MaxBalancedLines) return;
+
+        auto fits = [&](int width) {
+            pango_layout_set_width(layout, width);
+            PangoRectangle logical;
+            pango_layout_get_extents(layout, nullptr, &logical);
+            return pango_layout_get_line_count(layout) == lineCount && logical.width <= width;
+        };
+        int narrowest = pango_layout_get_width(layout);
+        for (int tooNarrow = 0, step = 0; step < BalanceSteps && narrowest - tooNarrow > 1; ++step) {
+            const int width = tooNarrow + (narrowest - tooNarrow) / 2;
+            (fits(width) ? narrowest : tooNarrow) = width;
+        }
+        pango_layout_set_width(layout, narrowest);
     }
 
     static float WidthOf(PangoLayoutLine* line) {

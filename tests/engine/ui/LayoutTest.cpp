@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/content/Fields.h"
 #include "engine/core/Gradient.h"
 #include "engine/core/Screen.h"
@@ -144,6 +146,48 @@ TEST_F(LayoutTest, ArabicRunsFromTheRightAndAShapedTextIsRemembered) {
     EXPECT_EQ(first.origin, std::ranges::max(shaped->glyphs, {}, [](auto& glyph) { return glyph.origin.x; }).origin);
     EXPECT_EQ(shaped->size, Typesetter::Shape("سلام", {})->size);
     EXPECT_EQ(shaped, Typesetter::Shape("سلام", {.letterSpacing = 0.5f}));
+}
+
+TEST_F(LayoutTest, WrappedLinesAreBalancedAndKoreanWordsStayWhole) {
+    // The distinct heights of the glyphs' baselines, top line first.
+    auto linesOf = [](const ShapedText& shaped) {
+        std::vector<float> baselines;
+        for (const ShapedText::Glyph& glyph : shaped.glyphs)
+            if (std::ranges::find(baselines, glyph.origin.y) == baselines.end()) baselines.push_back(glyph.origin.y);
+        return baselines.size();
+    };
+    struct Case {
+        const char* text;
+        float wrapWidth;  // ems
+        size_t lines;
+    };
+    for (const Case& wrapped :
+         {Case{"Please check your connection and try again later.", 20, 2},
+          Case{"ほかの司令官の艦隊と競い合おう。", 13, 2}, Case{"一个星系接一个星系，夺回群星。", 12, 2}}) {
+        SCOPED_TRACE(wrapped.text);
+        const auto full = Typesetter::Shape(wrapped.text, {});
+        const auto shaped = Typesetter::Shape(wrapped.text, {.wrapWidth = wrapped.wrapWidth});
+        EXPECT_EQ(linesOf(*shaped), wrapped.lines);
+        // No line is much shorter than the others: each holds close to its share of the whole.
+        EXPECT_LT(shaped->size.x, full->size.x / float(wrapped.lines) * 1.3f);
+        EXPECT_LE(shaped->size.x, wrapped.wrapWidth);
+    }
+
+    // Where a word would be cut, it goes to the next line whole.
+    const std::u32string words = U"다른 사령관의 함대와 겨뤄 보세요.";
+    for (const float width : {5.0f, 7.0f, 9.0f}) {
+        const auto korean = Typesetter::Shape("다른 사령관의 함대와 겨뤄 보세요.", {.wrapWidth = width});
+        std::map<long, float> baselineOfWord;
+        for (const ShapedText::Glyph& glyph : korean->glyphs) {
+            const long word = std::count(words.begin(), words.begin() + glyph.character, U' ');
+            EXPECT_EQ(baselineOfWord.try_emplace(word, glyph.origin.y).first->second, glyph.origin.y)
+                << "word " << word << " at " << width << " ems";
+        }
+        EXPECT_GT(linesOf(*korean), 1u);
+    }
+
+    // Short texts are left as they are.
+    EXPECT_EQ(Typesetter::Shape("Close", {.wrapWidth = 20})->size, Typesetter::Shape("Close", {})->size);
 }
 
 TEST_F(LayoutTest, NamesOfIconsColoursAndAnchorsAreChecked) {
