@@ -13,6 +13,21 @@ constexpr const char* AttributeNames[] = {"aPosition", "aNormal", "aUv",    "aCo
 constexpr int MaxLogLength = 2048;
 constexpr int MaxNameLength = 128;
 
+// Whether a step of building a shader or a program succeeded; if not, its log is reported. The two queries are the
+// shader's or the program's own.
+template <typename GetStatus, typename GetLog>
+bool Succeeded(GLuint name, GLenum status, GetStatus getStatus, GetLog getLog, const char* failure,
+               const Shader& shader) {
+    GLint succeeded = GL_FALSE;
+    getStatus(name, status, &succeeded);
+    if (!succeeded) {
+        char log[MaxLogLength] = "";
+        getLog(name, MaxLogLength, nullptr, log);
+        Log::Error("The shader {} ({}):\n{}", failure, shader.FileLegend(), log);
+    }
+    return succeeded;
+}
+
 bool AttachStage(GLuint program, GLenum stage, const Shader& shader, std::uint32_t options) {
     std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     source += "precision lowp sampler2DArray;\n";
@@ -27,13 +42,8 @@ bool AttachStage(GLuint program, GLenum stage, const Shader& shader, std::uint32
     const char* text = source.c_str();
     glShaderSource(name, 1, &text, nullptr);
     glCompileShader(name);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(name, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char log[MaxLogLength] = "";
-        glGetShaderInfoLog(name, MaxLogLength, nullptr, log);
-        Log::Error("The shader does not compile ({}):\n{}", shader.FileLegend(), log);
-    }
+    const bool compiled =
+        Succeeded(name, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "does not compile", shader);
     glAttachShader(program, name);
     glDeleteShader(name);
     return compiled;
@@ -44,14 +54,7 @@ bool Link(GLuint program, const Shader& shader) {
         glBindAttribLocation(program, slot, AttributeNames[slot]);
     }
     glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[MaxLogLength] = "";
-        glGetProgramInfoLog(program, MaxLogLength, nullptr, log);
-        Log::Error("The shader does not link ({}):\n{}", shader.FileLegend(), log);
-    }
-    return linked;
+    return Succeeded(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "does not link", shader);
 }
 
 }  // namespace
