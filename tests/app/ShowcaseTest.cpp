@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/content/Types.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
 #include "engine/render/PictureTest.h"

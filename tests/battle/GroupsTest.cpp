@@ -3,7 +3,6 @@
 #include "battle/movement/LevelObstacleManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Jobs.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "support/BattleTest.h"
 

@@ -12,6 +12,7 @@
 #include "foundation/pools/ParticleFX.h"
 #include "foundation/pools/ParticlePoolController.h"
 #include "foundation/pools/PooledParticle.h"
+#include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "support/GameTest.h"
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "foundation/sound/GlobalMusicManager.h"
+#include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "support/GameTest.h"
 #include "support/Recording.h"

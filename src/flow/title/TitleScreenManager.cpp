@@ -11,6 +11,7 @@
 #include "flow/title/TitleScreenVisuals.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "foundation/sound/GlobalMusicManager.h"
+#include "foundation/sound/SoundNames.h"
 #include "foundation/utilities/QualityHelper.h"
 #include "framework/adapters/VXAnalytics.h"
 #include "framework/haptics/HapticManager.h"

@@ -6,7 +6,6 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/sound/ActiveSoundInfo.h"
-#include "foundation/sound/SoundNames.h"
 
 class SoundPlayer;
 

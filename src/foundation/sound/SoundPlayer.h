@@ -10,7 +10,6 @@
 #include "foundation/sound/ActiveSoundInfo.h"
 #include "foundation/sound/SoundEvent.h"
 #include "foundation/sound/SoundList.h"
-#include "foundation/sound/SoundNames.h"
 
 // Plays the sounds of its lists by name. A play is tracked under its id from its start to the end of the frame in which
 // it ends. A sound that cannot play gives the default ActiveSoundInfo, and an id that is not tracked is ignored.

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "foundation/data/RuntimeDataManager.h"
+#include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 
 void UIPanelSoundPlayer::Declare(Fields& fields) {

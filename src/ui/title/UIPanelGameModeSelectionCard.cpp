@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/Text.h"
 #include "flow/ar/ARSupportChecker.h"
+#include "foundation/sound/SoundNames.h"
 #include "framework/haptics/HapticManager.h"
 #include "platform/Device.h"
 #include "ui/framework/UIPanel.h"

@@ -1,4 +1,5 @@
 #include "engine/content/Fields.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PictureTest.h"

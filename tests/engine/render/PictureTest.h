@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/OffscreenContext.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/Content.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,5 +1,6 @@
 #include "engine/render/PictureTest.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text3D.h"
