@@ -69,11 +69,6 @@ void SettingsStore::DeleteKey(std::string_view key) {
     unsaved = true;
 }
 
-void SettingsStore::DeleteAll() {
-    values.clear();
-    unsaved = true;
-}
-
 bool SettingsStore::Save() {
     if (unsaved) unsaved = !Write(values);
     return !unsaved;

@@ -25,7 +25,6 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void Set(std::string_view key, Value value);
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     // False when the values could not be written. They stay readable, and the next save tries again.
     bool Save();

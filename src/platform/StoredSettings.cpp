@@ -11,8 +11,6 @@ SettingsStore& Store() { return Device::Current().Store(); }
 
 int StoredSettings::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
 
-float StoredSettings::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
-
 std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
@@ -21,12 +19,8 @@ bool StoredSettings::HasKey(std::string_view key) { return Store().HasKey(key); 
 
 void StoredSettings::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
 
-void StoredSettings::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-
 void StoredSettings::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 
 void StoredSettings::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-
-void StoredSettings::DeleteAll() { Store().DeleteAll(); }
 
 void StoredSettings::Save() { Store().Save(); }

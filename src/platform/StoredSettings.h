@@ -8,15 +8,12 @@
 class StoredSettings {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);
-    static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static bool HasKey(std::string_view key);
 
     static void SetInt(std::string_view key, int value);
-    static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
-    static void DeleteAll();
 
     // A failure is logged and loses nothing: the values stay readable, and the next save tries again.
     static void Save();

@@ -12,7 +12,6 @@
 bool Audio::IsPaused() { return AudioState::current->isPaused; }
 void Audio::SetPaused(bool paused) { AudioState::current->isPaused = paused; }
 
-float Audio::Volume() { return AudioState::current->volume; }
 void Audio::SetVolume(float volume) { AudioState::current->volume = Math::Clamp01(volume); }
 
 void Audio::EndFrame() {

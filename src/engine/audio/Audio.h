@@ -11,7 +11,6 @@ public:
     static void SetPaused(bool paused);
 
     // 0 to 1, on top of each source's own.
-    static float Volume();
     static void SetVolume(float volume);
 
     // Moves the playing sounds on and tells the output what changed. The engine calls it at the end of each frame.

@@ -27,8 +27,7 @@ public:
     void SetPlaybackTime(float seconds);
 
     float Volume() const { return volume; }
-    void SetVolume(float value);  // 0 to 1
-    float Pitch() const { return pitch; }
+    void SetVolume(float value);                   // 0 to 1
     void SetPitch(float value) { pitch = value; }  // the speed; never slower than MinPitch
     bool Loops() const { return loop; }
     void SetLoop(bool value);

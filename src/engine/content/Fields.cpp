@@ -154,7 +154,6 @@ void ReadPlain(int& value, const Node& node) {
 }
 
 void ReadPlain(float& value, const Node& node) { ReadReal(value, node); }
-void ReadPlain(double& value, const Node& node) { ReadReal(value, node); }
 void ReadPlain(std::string& value, const Node& node) { value = node.Text(); }
 void ReadPlain(Vec2& value, const Node& node) { ReadVector(value, node); }
 void ReadPlain(Vec3& value, const Node& node) { ReadVector(value, node); }

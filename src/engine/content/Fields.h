@@ -139,7 +139,6 @@ private:
 void ReadPlain(bool& value, const Node& node);
 void ReadPlain(int& value, const Node& node);
 void ReadPlain(float& value, const Node& node);
-void ReadPlain(double& value, const Node& node);
 void ReadPlain(std::string& value, const Node& node);
 void ReadPlain(Vec2& value, const Node& node);
 void ReadPlain(Vec3& value, const Node& node);

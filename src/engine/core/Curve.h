@@ -28,7 +28,6 @@ public:
     static Curve FromNode(const Node& node);
 
     float Evaluate(float time) const;
-    std::span<const Key> Keys() const { return keys; }
 
 private:
     std::vector<Key> keys;

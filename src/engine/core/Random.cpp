@@ -23,11 +23,6 @@ float RandomStream::Range(float min, float max) {
     return Math::Clamp(min + (max - min) * Value(), std::min(min, max), std::max(min, max));
 }
 
-Vec2 RandomStream::InsideUnitCircle() {
-    const float angle = Range(0.0f, 2 * Math::Pi);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vec3 RandomStream::InsideUnitSphere() {
     const Vec3 direction = OnUnitSphere();
     return direction * std::cbrt(Value());

@@ -15,7 +15,6 @@ public:
     float Value();                      // 0 to 1, both included
     int Range(int min, int max);        // `max` is excluded; an empty range gives `min`
     float Range(float min, float max);  // both included
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
     Quat Rotation();  // uniform over all orientations
@@ -33,7 +32,6 @@ public:
     static float Value() { return stream.Value(); }
     static int Range(int min, int max) { return stream.Range(min, max); }
     static float Range(float min, float max) { return stream.Range(min, max); }
-    static Vec2 InsideUnitCircle() { return stream.InsideUnitCircle(); }
     static Vec3 InsideUnitSphere() { return stream.InsideUnitSphere(); }
     static Vec3 OnUnitSphere() { return stream.OnUnitSphere(); }
     static Quat Rotation() { return stream.Rotation(); }

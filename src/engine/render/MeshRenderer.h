@@ -12,7 +12,6 @@ public:
     void Declare(Fields& fields) override;
     void Submit(DrawList& list) override;
 
-    const std::shared_ptr<::Mesh>& Mesh() const { return mesh; }
     void SetMesh(std::shared_ptr<::Mesh> value) { mesh = std::move(value); }
 
 private:

@@ -15,11 +15,6 @@ std::uint64_t KeyOf(const PropertyBlock::Entry& entry) {
 
 }  // namespace
 
-void PropertyBlock::Clear() {
-    entries.clear();
-    batchKey = 0;
-}
-
 Color PropertyBlock::GetColor(ShaderProperty property) const {
     const Entry* entry = Find(property);
     return entry ? entry->AsColor() : Color::Clear;

@@ -45,9 +45,7 @@ constexpr std::uint64_t MixKey(std::uint64_t key, std::uint64_t value) {
 // reads as zero or null. Setting a value a second time allocates nothing.
 class PropertyBlock {
 public:
-    bool IsEmpty() const { return entries.empty(); }
     bool HasProperty(ShaderProperty property) const { return Find(property) != nullptr; }
-    void Clear();
 
     float GetFloat(ShaderProperty property) const { return GetVector(property).x; }
     int GetInt(ShaderProperty property) const { return static_cast<int>(GetFloat(property)); }

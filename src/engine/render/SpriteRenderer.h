@@ -14,9 +14,6 @@ public:
     const std::shared_ptr<Texture>& Sprite() const { return sprite; }
     void SetSprite(std::shared_ptr<Texture> value) { sprite = std::move(value); }
     ::Color Color() const { return color; }
-    void SetColor(::Color value) { color = value; }
-    Vec2 Size() const { return size; }
-    void SetSize(Vec2 value) { size = value; }
 
 private:
     const char* DefaultMaterialPath() const override { return "materials/Sprite.yaml"; }

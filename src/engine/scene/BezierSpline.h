@@ -34,7 +34,6 @@ public:
     void Declare(Fields& fields) override;
 
     bool IsLoop() const { return loop; }
-    void SetLoop(bool value) { loop = value; }
     const std::vector<Point>& Points() const;
     void SetPoints(std::vector<Point> value);
 

@@ -53,12 +53,6 @@ Wait Wait::EndOfFrame() {
     return wait;
 }
 
-Wait Wait::Until(std::function<bool()> condition) {
-    Wait wait(Kind::Until);
-    wait.condition = std::move(condition);
-    return wait;
-}
-
 void Wait::await_suspend(std::coroutine_handle<> waiting) {
     scheduler->current->next = waiting;
     scheduler->current->wait = this;
@@ -72,7 +66,6 @@ bool Wait::IsOver(bool atEndOfFrame) const {
     switch (kind) {
         case Kind::Seconds: return Time::PreciseNow() + Tolerance >= end;
         case Kind::RealSeconds: return Time::RealTime() + Tolerance >= end;
-        case Kind::Until: return condition();
         case Kind::Frames:
         case Kind::EndOfFrame: break;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <coroutine>
-#include <functional>
 #include <utility>
 
 #include "engine/core/Ref.h"
@@ -26,8 +25,6 @@ public:
     static Wait RealSeconds(float seconds);
     // The end of this frame, or of the next when the wait begins there.
     static Wait EndOfFrame();
-    // Tested once a frame, from the next frame on.
-    static Wait Until(std::function<bool()> condition);
 
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> waiting);
@@ -35,7 +32,7 @@ public:
 
 private:
     friend class Routines;
-    enum class Kind { Frames, Seconds, RealSeconds, EndOfFrame, Until };
+    enum class Kind { Frames, Seconds, RealSeconds, EndOfFrame };
 
     explicit Wait(Kind kind, double end = 0);
     bool IsOver(bool atEndOfFrame) const;
@@ -43,7 +40,6 @@ private:
     Kind kind;
     int firstFrame;  // the earliest frame to resume in
     double end;
-    std::function<bool()> condition;
 };
 
 // A coroutine that waits for frames or seconds. It does nothing until it is started, or awaited by another routine.

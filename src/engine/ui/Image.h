@@ -51,10 +51,8 @@ public:
     void Declare(Fields& fields) override;
     void Paint(UIPainter& painter, Rect area) override;
 
-    const ::Sprite& Sprite() const { return sprite; }
     void SetSprite(::Sprite value) { sprite = std::move(value); }
     void SetFillAmount(float value) { fillAmount = Math::Clamp01(value); }
-    Vec4 Radius() const { return radius; }
     void SetRadius(Vec4 value) { radius = value; }
 
 private:

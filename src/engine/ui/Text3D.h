@@ -14,7 +14,6 @@ public:
     void Declare(Fields& fields) override;
     void Submit(DrawList& list) override;
 
-    ::Color Color() const { return color; }
     void SetColor(::Color value) { color = value; }
 
 private:

@@ -32,7 +32,6 @@ public:
     void SetText(std::string_view value);
     float FontSize() const { return size; }
     void SetFontSize(float value);
-    FontWeight Weight() const { return format.weight; }
     void SetWeight(FontWeight value);
     // Shows only the first characters, each in its final place. Negative for all.
     void SetVisibleCharacters(int count) { visibleCharacters = count; }

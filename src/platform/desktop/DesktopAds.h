@@ -9,16 +9,15 @@ class DesktopAds final : public AdsService {
 public:
     explicit DesktopAds(DesktopContext& context) : context(context) {}
 
-    void Configure(const AdsConfiguration& wanted) override { configuration = wanted; }
+    // The placeholder needs no configuration.
+    void Configure(const AdsConfiguration&) override {}
     void Start(std::function<void(bool started)> onComplete) override;
     void SetVolume(float wanted) override { volume = wanted; }
     void LoadRewardedAd(std::string_view unitId, LoadCompletion onComplete) override;
 
-    const AdsConfiguration& Configuration() const { return configuration; }
     float Volume() const { return volume; }
 
 private:
     DesktopContext& context;
-    AdsConfiguration configuration;
     float volume = 1;
 };

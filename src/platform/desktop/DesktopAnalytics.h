@@ -21,9 +21,6 @@ public:
     void SetConsent(const AnalyticsConsent& granted) override { consent = granted; }
     void LogEvent(const AnalyticsEvent& event) override;
 
-    bool IsCollecting() const { return collecting; }
-    const AnalyticsConsent& Consent() const { return consent; }
-
 private:
     DesktopContext& context;
     const ConsentService& playerConsent;

@@ -18,7 +18,6 @@ public:
     void SetEnd(Vec3 value) { end = value; }
     float Width() const { return width; }
     void SetWidth(float value) { width = value; }
-    ::Color Color() const { return color; }
     void SetColor(::Color value) { color = value; }
 
 private:

@@ -28,8 +28,6 @@ public:
     Vec3 Position(int index) const { return positions.at(index); }
     void SetPosition(int index, Vec3 value) { positions.at(index) = value; }
 
-    float Width() const { return width; }
-    void SetWidth(float value) { width = value; }
     const ::Gradient& Gradient() const { return gradient; }
     void SetGradient(const ::Gradient& value) { gradient = value; }
 
