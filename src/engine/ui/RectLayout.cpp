@@ -189,7 +189,7 @@ Measurable* RectLayout::ContentToFit(int axis) const {
 
 float RectLayout::FittedWidth(float least) const {
     Measurable* content = ContentToFit(0);
-    return content ? Limit(content->PreferredWidth(), least, maxSize.x) : least;
+    return content ? Limit(content->PreferredWidth(maxSize.x), least, maxSize.x) : least;
 }
 
 float RectLayout::FittedHeight(float least, float width) const {

@@ -36,7 +36,8 @@ ENUM_NAMES(Fit, None, Width, Height, Both)
 // A component that knows how much room it would like.
 class Measurable {
 public:
-    virtual float PreferredWidth() = 0;
+    // `most` is the width that the content will be given at most, 0 for any; a text that wraps there may need less.
+    virtual float PreferredWidth(float most) = 0;
     virtual float PreferredHeight(float width) = 0;
 
 protected:

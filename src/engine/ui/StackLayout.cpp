@@ -17,7 +17,7 @@ void StackLayout::Declare(Fields& fields) {
     fields.Add("crossAlign", crossAlign);
 }
 
-float StackLayout::PreferredWidth() {
+float StackLayout::PreferredWidth(float) {  // the items have limits of their own
     MeasureWidths();
     return Extent(0) + padding.Total().x;
 }

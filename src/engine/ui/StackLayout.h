@@ -23,7 +23,7 @@ class StackLayout final : public Component, public Measurable {
 public:
     void Declare(Fields& fields) override;
 
-    float PreferredWidth() override;
+    float PreferredWidth(float most) override;
     float PreferredHeight(float width) override;
 
 private:

@@ -16,6 +16,6 @@ public:
     }
     void Paint(UIPainter& painter, Rect area) override { PaintText(painter, area, Color()); }
 
-    float PreferredWidth() override { return NaturalSize(0).x; }
+    float PreferredWidth(float most) override { return NaturalSize(most).x; }
     float PreferredHeight(float width) override { return NaturalSize(width).y; }
 };

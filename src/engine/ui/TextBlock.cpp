@@ -1,5 +1,7 @@
 #include "engine/ui/TextBlock.h"
 
+#include <cmath>
+
 #include "engine/content/Fields.h"
 #include "engine/ui/UIPainter.h"
 
@@ -61,7 +63,15 @@ std::shared_ptr<const ShapedText> TextBlock::Shape(float fontSize, float width, 
     return Typesetter::Shape(text, wanted);
 }
 
-Vec2 TextBlock::NaturalSize(float width) const { return Shape(size, width, false)->size * size; }
+Vec2 TextBlock::NaturalSize(float width) const {
+    const std::shared_ptr<const ShapedText> shaped = Shape(size, width, false);
+    Vec2 natural = shaped->size * size;
+    // Lines balanced narrower than `width` need only their own width, rounded up to the steps that Shape rounds down
+    // to, so that they wrap the same way in it.
+    if (width > 0 && shaped->size.y > Shape(size, 0, false)->size.y)
+        natural.x = std::min(width, std::ceil(shaped->size.x * WrapSteps) / WrapSteps * size);
+    return natural;
+}
 
 const TextBlock::Fitted& TextBlock::FitInto(Vec2 box) {
     if (fitted.shaped && fittedBox == box) return fitted;

@@ -186,6 +186,20 @@ TEST_F(LayoutTest, WrappedLinesAreBalancedAndKoreanWordsStayWhole) {
         EXPECT_GT(linesOf(*korean), 1u);
     }
 
+    // A box that fits its text takes only the balanced width, and the text keeps its lines in it.
+    Spawn(R"(
+Canvas: {}
+children:
+  Hint: {RectLayout: {size: [100, 30], fit: Both, maxSize: [400, 0]}, Text: {text: "Tap the Change View button to view the whole level"}}
+)");
+    Step();
+    Text& hint = *Named("Hint")->Get<Text>();
+    const Vec2 box = RectOf("Hint").Area().Size();
+    EXPECT_LT(box.x, 380);  // rather than the whole 400
+    EXPECT_EQ(linesOf(*hint.FitInto(box).shaped), 2u);
+    EXPECT_EQ(hint.FitInto(box).fontSize, 24);
+    EXPECT_THAT(UIInspector::TextProblems(), IsEmpty());
+
     // Short texts are left as they are.
     EXPECT_EQ(Typesetter::Shape("Close", {.wrapWidth = 20})->size, Typesetter::Shape("Close", {})->size);
 }
