@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # soak.sh FIRST LAST: for each of those seeds the monkey plays ten minutes, after which the title screen must be within
-# reach. The seed also chooses where it starts. PLAYTEST=build-asan/vexarion-playtest runs it under the sanitizers.
+# reach. The seed also chooses where it starts. PLAYTEST=build-asan/vexarion-playtest runs it under the sanitizers, and
+# JOBS=N plays N seeds at once (one for each core unless given).
 set -euo pipefail
 script=$(realpath "$0")
 cd "$(dirname "$script")/../.."
@@ -19,6 +20,6 @@ play() {
 if [[ ${1:-} == play ]]; then
     play "$2"
 else
-    seq "${1:?usage: $0 FIRST LAST}" "${2:?usage: $0 FIRST LAST}" | xargs -n1 -P "$(nproc)" "$script" play
+    seq "${1:?usage: $0 FIRST LAST}" "${2:?usage: $0 FIRST LAST}" | xargs -n1 -P "${JOBS:-$(nproc)}" "$script" play
     echo "All seeds passed."
 fi

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr Key Keys[] = {Key::Escape, Key::Escape, Key::Space, Key::Space, Key::W, Key::A, Key::S, Key::D, Key::Enter};
+// F12 opens the debug console, whose options win and lose battles far sooner than the monkey would.
+constexpr Key Keys[] = {Key::Escape, Key::Escape, Key::Space, Key::Space, Key::W,
+                        Key::A,      Key::S,      Key::D,     Key::Enter, Key::F12};
 constexpr glm::ivec2 Sizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2400, 1080}, {640, 360}, {720, 900}};
 
 // It has a random stream of its own, so that it does not disturb the game's.
@@ -26,11 +28,18 @@ public:
             Act();
             Pause();
             if (!playtest.IsRunning()) playtest.Start();
+            CheckThatTheResultStopsTime();
         }
         playtest.Resize(size);
     }
 
 private:
+    // A battle's result stops time within a second; one that stands with time running lets the battle go on under it.
+    void CheckThatTheResultStopsTime() {
+        if (playtest.Read("/panels/UIPanelVictoryDefeat") == Json("Showing") && playtest.Read("/timeScale") == Json(1))
+            throw Failure("the result panel stands with time running");
+    }
+
     void Act() {
         struct Habit {
             int percent;
@@ -120,9 +129,10 @@ void GoHome(Playtest& playtest) {
     constexpr int Patience = 180;  // in seconds; a finale has to be waited out
     // The first of these that is there is tapped.
     constexpr const char* WaysOut[] = {
-        "ConsentAccept",   "PermissionAllow", "ReviewNeutral", "ErrorClose",     "ARClose",    "ReinforcementsClose",
-        "DifficultyClose", "OfferNo",         "CutsceneClose", "CutsceneScreen", "ReturnHome", "Home",
-        "Settings",
+        "CloseConsole", "ConsentAccept", "PermissionAllow",     "ReviewNeutral",
+        "ErrorClose",   "ARClose",       "ReinforcementsClose", "DifficultyClose",
+        "OfferNo",      "CutsceneClose", "CutsceneScreen",      "ReturnHome",
+        "Home",         "Settings",
     };
 
     for (int second = 0; second < Patience; ++second) {
