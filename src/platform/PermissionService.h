@@ -7,8 +7,6 @@
 class PermissionService {
 public:
     static constexpr std::string_view Camera = "android.permission.CAMERA";
-    static constexpr std::string_view Microphone = "android.permission.RECORD_AUDIO";
-    static constexpr std::string_view Storage = "android.permission.WRITE_EXTERNAL_STORAGE";
 
     // The two answers to a request.
     static constexpr std::string_view Authorized = "Authorized";
