@@ -1,5 +1,7 @@
 #include "Captions.h"
 
+#include <algorithm>
+
 #include "engine/content/Content.h"
 #include "engine/content/TextAsset.h"
 #include "engine/ui/Text.h"

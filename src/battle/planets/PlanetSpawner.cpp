@@ -1,5 +1,7 @@
 #include "battle/planets/PlanetSpawner.h"
 
+#include <algorithm>
+
 #include "battle/planets/PlanetDataExtensions.h"
 #include "battle/planets/PlanetScaleSettings.h"
 #include "engine/content/Fields.h"

@@ -2,7 +2,6 @@
 
 // Space is left-handed: +x right, +y up, +z forward. Angles are degrees. Everything is a 32-bit float.
 
-#include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>

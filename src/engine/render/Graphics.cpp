@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/content/Fields.h"

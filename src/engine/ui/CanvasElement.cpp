@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasElement.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

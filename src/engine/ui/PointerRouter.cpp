@@ -1,5 +1,7 @@
 #include "engine/ui/PointerRouter.h"
 
+#include <algorithm>
+
 #include "engine/core/Screen.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/UIInspector.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/core/Screen.h"
 #include "engine/input/Collider.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/UIPainter.h"
 
+#include <algorithm>
 #include <utility>
 #include "engine/ui/GlyphAtlas.h"
 

@@ -1,5 +1,7 @@
 #include "foundation/pools/ObjectPoolController.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Enum.h"

@@ -1,5 +1,7 @@
 #include "engine/render/effects/Animator.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

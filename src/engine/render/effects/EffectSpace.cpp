@@ -1,5 +1,7 @@
 #include "engine/render/effects/EffectSpace.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 
 SceneObject* EffectSpace::Around(const SceneObject* object) {

@@ -1,5 +1,6 @@
 #include "engine/render/effects/Line.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/content/Fields.h"

@@ -1,5 +1,7 @@
 #include "engine/render/effects/ParticleSettings.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/render/Mesh.h"

@@ -1,5 +1,6 @@
 #include "engine/render/gl/WarmUp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
