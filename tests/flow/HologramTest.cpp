@@ -34,9 +34,7 @@ reinforcements:
   - {owner: Player_1, at: [90, 0, 15], target: 2, ships: 17, reward: true}
   - {owner: Player_2, at: [20, 0, 15], target: 1, ships: 3}
 )");
-        Start("GameScene");
-        Step(2);
-        GameManager::Instance()->SkipToBattle();
+        StartBattle();
         hologram.Initialize();
     }
     ~HologramTest() override { hologram.Dispose(); }

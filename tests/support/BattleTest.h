@@ -36,10 +36,15 @@ playerBehaviours:
   - {playerName: Player_3, behaviour: *passive}
   - {playerName: Player_4, behaviour: *passive}
 )");
+        StartBattle();
+        Step();
+    }
+
+    // Starts the game scene anew and empties it, ready for a level to be loaded directly.
+    void StartBattle() {
         Start("GameScene");
         Step(2);
         GameManager::Instance()->SkipToBattle();
-        Step();
     }
 
     // `yaml` is a level file without its type and index.

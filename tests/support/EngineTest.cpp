@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/content/Content.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/UIInspector.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +34,14 @@ SceneObject* RunningTest::Spawn(std::string_view yaml, SceneObject* parent) {
     const std::string path = fmt::format("Spawned{}.yaml", ++spawnCount);
     WriteContent(path, yaml);
     return Content::LoadTemplate(path).Instantiate(parent);
+}
+
+SceneObject* RunningTest::Named(std::string_view name) { return Scenes::FindObject(name, Inactive::Include); }
+
+std::vector<std::string> RunningTest::Controls() {
+    std::vector<std::string> names;
+    for (const UIInspector::Control& control : UIInspector::Controls()) names.push_back(control.name);
+    return names;
 }
 
 void EngineTest::Restart() {

@@ -45,6 +45,10 @@ protected:
     void WriteContent(std::string_view path, std::string_view text) const { ownContent.Write(path, text); }
     // Instantiates a template that is written in the test.
     SceneObject* Spawn(std::string_view yaml, SceneObject* parent = nullptr);
+    // An object of the running scenes, also an inactive one.
+    static SceneObject* Named(std::string_view name);
+    // The names of the controls that a tap on the screen would reach.
+    static std::vector<std::string> Controls();
 
     CapturedLog log;
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/ui/UIInspector.h"
@@ -11,12 +9,6 @@
 // A game test that finds controls on the screen and taps them, as a player would.
 class ScreenControlsTest : public GameTest {
 protected:
-    static std::vector<std::string> Controls() {
-        std::vector<std::string> names;
-        for (const UIInspector::Control& control : UIInspector::Controls()) names.push_back(control.name);
-        return names;
-    }
-
     // With a few frames before it for a dialog to appear, and after it for the answer to arrive.
     void Tap(std::string_view name) {
         Step(2);

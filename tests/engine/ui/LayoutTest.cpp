@@ -5,7 +5,6 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Gradient.h"
 #include "engine/core/Screen.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -22,7 +21,6 @@ class LayoutTest : public EngineTest {
 protected:
     LayoutTest() { Screen::Resize(1280, 720); }
 
-    static SceneObject* Named(std::string_view name) { return Scenes::FindObject(name, Inactive::Include); }
     static RectLayout& RectOf(std::string_view name) { return *Named(name)->Get<RectLayout>(); }
 
     static testing::AssertionResult Covers(std::string_view name, Vec2 min, Vec2 max) {

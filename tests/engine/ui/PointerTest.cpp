@@ -2,7 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,8 +20,6 @@ const Vec2 Middle(640, 360);
 class PointerTest : public EngineTest {
 protected:
     PointerTest() { Screen::Resize(1280, 720); }
-
-    static SceneObject* Named(std::string_view name) { return Scenes::FindObject(name, Inactive::Include); }
 
     // Records the events of every trigger and button in it.
     SceneObject* Watch(std::string_view yaml) {
@@ -55,12 +53,6 @@ protected:
         Input::QueueTouchDown(0, point);
         Input::QueueTouchUp(0, point);
         return Settle();
-    }
-
-    static std::vector<std::string> ControlNames() {
-        std::vector<std::string> names;
-        for (const UIInspector::Control& control : UIInspector::Controls()) names.push_back(control.name);
-        return names;
     }
 
     std::vector<std::string> heard;
@@ -160,12 +152,12 @@ children:
     EXPECT_THAT(Tap({1030, 670}), IsEmpty());
     EXPECT_TRUE(PointerRouter::IsOverUI({50, 100}));
     EXPECT_FALSE(PointerRouter::IsOverUI({640, 100}));
-    EXPECT_THAT(ControlNames(), ElementsAre("Last", "First"));
+    EXPECT_THAT(Controls(), ElementsAre("Last", "First"));
     EXPECT_THAT(Tap(UIInspector::Controls()[1].point), ElementsAre("First"));
 
     Named("Last")->Get<CanvasGroup>()->SetInteractable(false);
     EXPECT_THAT(Tap(Middle), IsEmpty());
-    EXPECT_THAT(ControlNames(), ElementsAre("First"));
+    EXPECT_THAT(Controls(), ElementsAre("First"));
     Named("Last")->Get<CanvasGroup>()->SetTakesInput(false);
     EXPECT_THAT(Tap(Middle), ElementsAre("First"));
     Named("Upper")->Get<Canvas>()->SetEnabled(false);
@@ -217,7 +209,7 @@ TEST_F(PointerTest, AModalCanvasTakesAllInputUntilEachPressHasEnded) {
     Input::QueueTouchUp(1, Middle);
     EXPECT_THAT(Tap({40, 360}), ElementsAre("Near up"));
     EXPECT_THAT(Input::Touches(), IsEmpty());
-    EXPECT_THAT(ControlNames(), ElementsAre("Close"));
+    EXPECT_THAT(Controls(), ElementsAre("Close"));
 
     Input::QueueKey(Key::W, true);
     Input::QueueKey(Key::Escape, true);
