@@ -81,13 +81,20 @@ bool HasJoinedScript(const std::string& text) {
     return false;
 }
 
-// Korean is written with spaces between words, and a word is not broken in two at the end of a line.
-void KeepKoreanWordsWhole(PangoAttrList* list, const std::string& text) {
+// Whether the character belongs to a word that a line does not break: Korean is written with spaces between words,
+// and a Japanese word in katakana, with its long-vowel marks, reads badly torn in two.
+bool IsInUnbrokenWord(gunichar character) {
+    constexpr gunichar LongVowelMark = 0x30fc;
+    const GUnicodeScript script = g_unichar_get_script(character);
+    return script == G_UNICODE_SCRIPT_HANGUL || script == G_UNICODE_SCRIPT_KATAKANA || character == LongVowelMark;
+}
+
+void KeepWordsWhole(PangoAttrList* list, const std::string& text) {
     const char* wordBegin = nullptr;
     for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
-        const bool isHangul = *at && g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
-        if (isHangul && !wordBegin) wordBegin = at;
-        if (!isHangul && wordBegin) {
+        const bool isInWord = *at && IsInUnbrokenWord(g_utf8_get_char(at));
+        if (isInWord && !wordBegin) wordBegin = at;
+        if (!isInWord && wordBegin) {
             PangoAttribute* keep = pango_attr_allow_breaks_new(false);
             keep->start_index = guint(wordBegin - text.c_str());
             keep->end_index = guint(at - text.c_str());
@@ -191,7 +198,7 @@ private:
             if (span.style.sizeFactor != 1)
                 AddAttribute(attributes.get(), pango_attr_scale_new(span.style.sizeFactor), span);
         }
-        KeepKoreanWordsWhole(attributes.get(), text.plain);
+        KeepWordsWhole(attributes.get(), text.plain);
 
         Object<PangoLayout> layout(pango_layout_new(context.get()));
         pango_layout_set_font_description(layout.get(), font.get());

@@ -146,7 +146,7 @@ TEST_F(LayoutTest, ArabicRunsFromTheRightAndAShapedTextIsRemembered) {
     EXPECT_EQ(shaped, Typesetter::Shape("سلام", {.letterSpacing = 0.5f}));
 }
 
-TEST_F(LayoutTest, WrappedLinesAreBalancedAndKoreanWordsStayWhole) {
+TEST_F(LayoutTest, WrappedLinesAreBalancedAndKoreanAndKatakanaWordsStayWhole) {
     // The distinct heights of the glyphs' baselines, top line first.
     auto linesOf = [](const ShapedText& shaped) {
         std::vector<float> baselines;
@@ -171,17 +171,33 @@ TEST_F(LayoutTest, WrappedLinesAreBalancedAndKoreanWordsStayWhole) {
         EXPECT_LE(shaped->size.x, wrapped.wrapWidth);
     }
 
-    // Where a word would be cut, it goes to the next line whole.
-    const std::u32string words = U"다른 사령관의 함대와 겨뤄 보세요.";
-    for (const float width : {5.0f, 7.0f, 9.0f}) {
-        const auto korean = Typesetter::Shape("다른 사령관의 함대와 겨뤄 보세요.", {.wrapWidth = width});
-        std::map<long, float> baselineOfWord;
-        for (const ShapedText::Glyph& glyph : korean->glyphs) {
-            const long word = std::count(words.begin(), words.begin() + glyph.character, U' ');
-            EXPECT_EQ(baselineOfWord.try_emplace(word, glyph.origin.y).first->second, glyph.origin.y)
-                << "word " << word << " at " << width << " ems";
+    // Where a Korean word, or a Japanese one in katakana, would be cut, it goes to the next line whole. Bars mark the
+    // words here; a Japanese text has no spaces, and each of its characters may stand alone unless it is katakana.
+    struct Words {
+        const char* text;
+        std::u32string marked;
+    };
+    for (const Words& words :
+         {Words{"다른 사령관의 함대와 겨뤄 보세요.", U"다른 |사령관의 |함대와 |겨뤄 |보세요."},
+          Words{"プライバシー方針", U"プライバシー|方|針"},
+          Words{"キャンペーンのレベル3をクリアで解放", U"キャンペーン|の|レベル|3|を|クリア|で|解|放"}}) {
+        for (const float width : {4.0f, 7.0f}) {
+            const auto shaped = Typesetter::Shape(words.text, {.wrapWidth = width});
+            std::map<long, float> baselineOfWord;
+            for (const ShapedText::Glyph& glyph : shaped->glyphs) {
+                // The glyph's character, counted among the letters between the bars
+                long seen = 0, word = 0;
+                for (char32_t letter : words.marked) {
+                    if (letter == U'|')
+                        ++word;
+                    else if (seen++ == glyph.character)
+                        break;
+                }
+                EXPECT_EQ(baselineOfWord.try_emplace(word, glyph.origin.y).first->second, glyph.origin.y)
+                    << words.text << ": word " << word << " at " << width << " ems";
+            }
+            EXPECT_GT(linesOf(*shaped), 1u) << words.text << " at " << width << " ems";
         }
-        EXPECT_GT(linesOf(*korean), 1u);
     }
 
     // A box that fits its text takes only the balanced width, and the text keeps its lines in it.
