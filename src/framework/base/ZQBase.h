@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Event.h"
 
 namespace ZQ::Base {
@@ -10,12 +8,6 @@ class ZQBase {
 public:
     // Start-up hook, before the first scene loads.
     static void InitializeBase();
-};
-
-class ZQBaseVersionChecker {
-public:
-    // The game does not run on iOS, so no version is high enough.
-    static constexpr bool IsEqualOrHigheriOSVersionThan(std::string_view /*targetVersion*/) { return false; }
 };
 
 class ZQBaseActionCleaner {
