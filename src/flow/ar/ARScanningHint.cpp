@@ -111,19 +111,20 @@ void ARScanningSurfaceGyroController::Update() {
     constexpr Quat NavigationTargetRotation(0, 0.5f, 1, 0.2f);
     constexpr Quat ArrowsTargetRotation(0.5f, 0.5f, 0.5f, -0.5f);
 
+    // A session started again may have no gyroscope even where the first one had.
     const ARTracking* sensors = session->Tracking();
-    if (!rotationEnabled || !_gyroscopeAvailable || !sensors) return;
+    const std::optional<Quat> attitude = sensors ? sensors->Attitude() : std::nullopt;
+    if (!rotationEnabled || !_gyroscopeAvailable || !attitude) return;
 
     const auto easeTowards = [](SceneObject* object, Quat target, float rate) {
         object->SetLocalRotation(Math::Lerp(object->LocalRotation(), target, Time::DeltaTime() * rate));
     };
-    const Quat attitude = *sensors->Attitude();
-    easeTowards(_targetNavigationTransform, attitude * NavigationTargetRotation, _targetNavigationTransformLerp);
+    easeTowards(_targetNavigationTransform, *attitude * NavigationTargetRotation, _targetNavigationTransformLerp);
 
     const float tilt = sensors->Acceleration().z;
     const float x = Math::Lerp(_targetFXTransformDefaultX, tilt < 0 ? _targetFXTransformMinX : _targetFXTransformMaxX,
                                std::abs(tilt));
-    const float z = Math::EulerAngles(attitude * ArrowsTargetRotation).z;
+    const float z = Math::EulerAngles(*attitude * ArrowsTargetRotation).z;
     easeTowards(_targetFXTransform, Math::Euler(x, 0, z), _targetFXTransformLerp);
 }
 
