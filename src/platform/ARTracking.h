@@ -20,7 +20,7 @@ enum class ARTrackable { PlaneWithinPolygon, PlaneWithinBounds, PlaneWithinInfin
 
 struct ARHit {
     Pose pose;
-    float distance;  // in metres
+    float distance = 0;  // in metres
 };
 
 // A running AR session: what the device knows of its place in the room. Its space is measured in metres, with y up. It

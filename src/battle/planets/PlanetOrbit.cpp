@@ -20,6 +20,7 @@ void PlanetOrbit::Declare(Fields& fields) {
 
 void PlanetOrbit::LoadData(const PlanetOrbitData& orbitData) {
     std::vector<BezierSpline::Point> points;
+    points.reserve(orbitData.Points.size());
     for (const PlanetOrbitData::Point& point : orbitData.Points) {
         points.push_back({point.LocalPosition, point.LocalRotation, point.LocalScale,
                           point.PrecedingControlPointLocalPosition, point.FollowingControlPointLocalPosition,

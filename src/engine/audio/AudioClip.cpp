@@ -17,6 +17,6 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string bytes) {
     clip->encoded = std::make_shared<const std::string>(std::move(bytes));
     const VorbisDecoder decoder(clip->encoded);
     clip->length = static_cast<float>(static_cast<double>(decoder.FrameCount()) / decoder.SampleRate());
-    AudioState::current->clipsToPrepare.push_back(clip.get());
+    AudioState::current->clipsToPrepare.emplace_back(clip.get());
     return clip;
 }

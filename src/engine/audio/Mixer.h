@@ -66,7 +66,7 @@ private:
     };
     struct DecodedClip {
         Ref<const AudioClip> clip;
-        unsigned buffer;
+        unsigned buffer = 0;
     };
 
     static std::unique_ptr<Mixer> Open(ALCdevice_struct* device, std::vector<int> attributes, bool isLoopback);

@@ -12,7 +12,7 @@
 class VorbisDecoder {
 public:
     // Throws std::runtime_error unless the bytes are a mono or stereo sound of some length.
-    explicit VorbisDecoder(std::shared_ptr<const std::string> encoded);
+    explicit VorbisDecoder(std::shared_ptr<const std::string> bytes);
     VorbisDecoder(const VorbisDecoder&) = delete;
     ~VorbisDecoder();
 

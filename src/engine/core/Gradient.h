@@ -21,7 +21,7 @@ public:
         Fixed,  // the value of the first key at or after the time
     };
     struct ColorKey {
-        float time;
+        float time = 0;
         Color value;  // its opacity is not used
     };
     struct AlphaKey {

@@ -58,7 +58,7 @@ public:
 
     void Work() {
         TakeOver(&inputToken);
-        for (size_t chain; (chain = nextChain.fetch_add(1, std::memory_order_relaxed)) < chains.size();) {
+        for (size_t chain = 0; (chain = nextChain.fetch_add(1, std::memory_order_relaxed)) < chains.size();) {
             for (int job = chains[chain]; job != NoJob; job = jobs[job].next) jobs[job].execute(jobs[job].data);
         }
         HandOver(&resultToken);

@@ -6,9 +6,10 @@ public:
     // Resets everything that was used in this run, the latest first. The engine calls it when it stops.
     static void ResetAll();
 
+    RunScoped(const RunScoped&) = delete;
+
 protected:
     constexpr RunScoped() = default;
-    RunScoped(const RunScoped&) = delete;
     ~RunScoped() = default;
 
     void MarkUsed();

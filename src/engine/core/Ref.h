@@ -72,6 +72,7 @@ public:
     template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the analyzer cannot see that a freed target is not alive
     T* Get() const { return life.IsAlive() ? target : nullptr; }
     operator T*() const { return Get(); }
     T& operator*() const { return *operator->(); }

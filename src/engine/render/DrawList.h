@@ -69,10 +69,10 @@ public:
     // One draw call: a range of Instances() when it has a mesh, else a range of Indices().
     struct Batch {
         DrawStyle style;
-        const Mesh* mesh;
-        std::uint64_t key;
-        std::uint32_t first;
-        std::uint32_t count;
+        const Mesh* mesh = nullptr;
+        std::uint64_t key = 0;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
     };
     enum class Order { Sorted, AsAdded };
 
@@ -88,10 +88,10 @@ private:
     enum class Shape { Mesh, Quads, Strip, Triangles };
     struct Item {
         DrawStyle style;
-        const Mesh* mesh;
-        Shape shape;
-        std::uint32_t first;  // of `poses` for a mesh, else of `vertices`
-        std::uint32_t count;
+        const Mesh* mesh = nullptr;
+        Shape shape = Shape::Mesh;
+        std::uint32_t first = 0;  // of `poses` for a mesh, else of `vertices`
+        std::uint32_t count = 0;
     };
     struct Place {
         std::uint64_t rank;

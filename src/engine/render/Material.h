@@ -37,9 +37,9 @@ constexpr int Labels = 4000;
 }  // namespace RenderQueue
 
 struct RenderStates {
-    BlendMode blend;
-    CullMode cull;
-    DepthMode depth;
+    BlendMode blend = BlendMode::Opaque;
+    CullMode cull = CullMode::Back;
+    DepthMode depth = DepthMode::Write;
     TextureWrap wrap = TextureWrap::Clamp;
 };
 

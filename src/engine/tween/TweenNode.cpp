@@ -1,6 +1,7 @@
 #include "engine/tween/TweenNode.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -27,7 +28,7 @@ bool TweenNode::IsActive() const {
 
 double TweenNode::Duration() const {
     if (length == 0) return 0;
-    return runs == Tween::Forever ? Math::Infinity : length * runs;
+    return runs == Tween::Forever ? std::numeric_limits<double>::infinity() : length * runs;
 }
 
 void TweenNode::Append(std::shared_ptr<TweenNode> part) {

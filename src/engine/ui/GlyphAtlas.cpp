@@ -120,7 +120,7 @@ PerRun<Atlas> atlas;
 
 GlyphAtlas::Entry GlyphAtlas::Find(GlyphId glyph) {
     if (auto known = atlas->page.entries.find(glyph); known != atlas->page.entries.end()) return known->second;
-    const Entry entry = atlas->Add(glyph);
+    Entry entry = atlas->Add(glyph);
     atlas->page.entries.emplace(glyph, entry);
     return entry;
 }

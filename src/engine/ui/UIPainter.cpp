@@ -53,7 +53,7 @@ struct Polygon {
 
 }  // namespace
 
-UIPainter::UIPainter(DrawList& list, const DrawStyle& style, std::optional<Vec3> sortPoint)
+UIPainter::UIPainter(DrawList& list, const DrawStyle& style, const std::optional<Vec3>& sortPoint)
     : list(list), style(style), sortPoint(sortPoint.value_or(Vec3())), isOnScreen(!sortPoint) {}
 
 bool UIPainter::Begin(const Mat4& newPose, float newAlpha, float newHighlight, const std::optional<Rect>& newClip) {

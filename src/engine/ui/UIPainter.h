@@ -31,7 +31,7 @@ public:
     };
 
     // `sortPoint` places all that it draws among the things of the world; on the screen there is none.
-    UIPainter(DrawList& list, const DrawStyle& style, std::optional<Vec3> sortPoint);
+    UIPainter(DrawList& list, const DrawStyle& style, const std::optional<Vec3>& sortPoint);
 
     // Sets the space and the look of what follows. False when nothing of it could be seen.
     bool Begin(const Mat4& pose, float alpha = 1, float highlight = 0, const std::optional<Rect>& clip = {});

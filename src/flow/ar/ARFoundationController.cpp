@@ -70,7 +70,7 @@ void ARFoundationController::MakeContentAppearAt(const SceneObject* content, Vec
 std::optional<Pose> ARFoundationController::TryHitTest(Vec2 screenPos) {
     using enum ARTrackable;
     for (const ARTrackable kind : {PlaneWithinPolygon, PlaneWithinBounds, PlaneWithinInfinity}) {
-        if (const std::optional<Pose> pose = TryGetClosestValidHit(screenPos, kind)) return pose;
+        if (std::optional<Pose> pose = TryGetClosestValidHit(screenPos, kind)) return pose;
     }
     return std::nullopt;
 }

@@ -39,7 +39,7 @@ struct Kick {
 }  // namespace
 
 struct CameraController::Flight {
-    float seconds;
+    float seconds = 0;
     std::optional<Kick> kick;
     float turnDelay = 0;
     float turnSeconds = seconds;

@@ -47,7 +47,7 @@ void DebugConsole::Open() {
     for (Button* button : window->GetAllInChildren<Button>()) button->OnClick.Add(this, &DebugConsole::Close);
 
     for (const Option& option : *options) {
-        Button* button = AddLabelled(optionTemplate, RowOf(option.category), option.name)->Get<Button>();
+        auto* button = AddLabelled(optionTemplate, RowOf(option.category), option.name)->Get<Button>();
         button->OnClick.Add(this, &DebugConsole::Close);
         button->OnClick.Add(this, option.run);
     }

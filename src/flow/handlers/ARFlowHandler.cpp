@@ -120,7 +120,7 @@ void ARFlowHandler::HandleFirstSurface() {
     planeIndicator->StartCountdownForTapHint();
     LogFirstSurface();
 
-    if (Tutorials()->IsARControlsTutorialCompleted()) return;
+    if (TutorialController::IsARControlsTutorialCompleted()) return;
     Tutorials()->OnARControlsTutorialCompleted.Add(this,
                                                    &ARFlowHandler::TutorialController_OnARControlsTutorialCompleted);
     Tutorials()->StartARControlsTutorial();
@@ -138,7 +138,7 @@ void ARFlowHandler::OnPlaneIndicatorTapped() {
     isDetectingPlanes = false;
     indicatorPlaced = true;
     // The tutorial lets the player pinch only when it comes to that.
-    TogglePinchDetection(Tutorials()->IsARControlsTutorialCompleted());
+    TogglePinchDetection(TutorialController::IsARControlsTutorialCompleted());
     dragEnabled = true;
 
     OnSatelliteParentRequiresChange(worldContainer, true);
@@ -189,7 +189,7 @@ void ARFlowHandler::AlignWorldContainerToCamera() {
 // The hologram stage
 
 void ARFlowHandler::OnHologramFlowStarted() {
-    if (Tutorials()->IsARControlsTutorialCompleted()) BeginHologramStage();
+    if (TutorialController::IsARControlsTutorialCompleted()) BeginHologramStage();
 }
 
 void ARFlowHandler::TutorialController_OnARControlsTutorialCompleted() {

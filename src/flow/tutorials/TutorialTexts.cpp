@@ -11,7 +11,7 @@ using Dictionary = std::map<std::string_view, std::string>;
 PerRun<Dictionary> localizedMessagesDictionary;
 
 std::string WithLineBreaks(std::string text) {
-    for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+    for (size_t at = 0; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
     return text;
 }
 

@@ -26,7 +26,7 @@ struct FXInfo {
 class FXAndSFXPair {
 public:
     struct Played {
-        int fxID;
+        int fxID = -1;
         ActiveSoundInfo activeSoundInfo;
     };
 

@@ -93,7 +93,7 @@ bool ObjectPoolController::SpawnObjects(int spawnCount) {
         auto* copy = object->Get<PooledObject>();
         InitializeNewlySpawnedObject(copy);
         copy->OnPooledObjectPurposeFinished.Add(this, &ObjectPoolController::HandleOnPooledObjectPurposeFinished);
-        pooledObjects.push_back(copy);
+        pooledObjects.emplace_back(copy);
     }
     return true;
 }

@@ -14,6 +14,7 @@ template <class Record>
 std::vector<std::shared_ptr<Record>> CopyEach(const std::vector<std::shared_ptr<Record>>& records,
                                               std::shared_ptr<Record> (*copy)(const Record*)) {
     std::vector<std::shared_ptr<Record>> copies;
+    copies.reserve(records.size());
     for (const auto& record : records) copies.push_back(copy(record.get()));
     return copies;
 }

@@ -30,7 +30,7 @@ struct LevelDraft {
 
 // What one owner starts with. `None` stands for the unoccupied planets.
 struct PlayerShare {
-    PlayerName playerName;
+    PlayerName playerName = PlayerName::None;
     int units = 0;
     int planets = 0;
 };

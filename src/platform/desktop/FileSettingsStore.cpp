@@ -33,6 +33,7 @@ FileSettingsStore::FileSettingsStore(std::string filePath) : path(std::move(file
     const std::optional<std::string> backup = DataFiles::Read(BackupPath());
     if (std::optional<Values> saved = Parse(text)) {
         // The last run may have ended between writing the file and its copy.
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Parse gives values only for a text that was read
         if (backup != text) DataFiles::Replace(BackupPath(), *text, Durability::SurvivesKill);
         Restore(std::move(*saved));
         return;
@@ -40,6 +41,7 @@ FileSettingsStore::FileSettingsStore(std::string filePath) : path(std::move(file
 
     SetAsideDamagedFile();
     if (std::optional<Values> saved = Parse(backup)) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): as above
         DataFiles::Replace(path, *backup, Durability::SurvivesPowerLoss);
         Restore(std::move(*saved));
     }

@@ -35,7 +35,7 @@ void UIDifficultyLevelSelection::Declare(Fields& fields) {
 void UIDifficultyLevelSelection::Initialize() {
     for (int index = 0; index < std::ssize(_difficultyLevelButtons); ++index) {
         UIPanelButton* button = _difficultyLevelButtons[index];
-        _difficultyLevelButtonImages.push_back(ImageOf(button));
+        _difficultyLevelButtonImages.emplace_back(ImageOf(button));
         button->AddButtonOnClickEvent(this, [this, index] { OnDifficultyLevelButtonClicked(index); });
     }
 }
