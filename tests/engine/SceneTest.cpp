@@ -191,7 +191,7 @@ TEST_F(SceneTest, ARoutineEndsWhenItIsStoppedOrItsOwnerIsHiddenOrDropped) {
 TEST_F(SceneTest, UnloadingASceneEndsItsSubscriptionsTweensAndRoutines) {
     Scenes::Load("Two");
     Step();
-    Probe* probe = Scenes::Find<Probe>();
+    auto* probe = Scenes::Find<Probe>();
     Event<> event;
     event.Add(probe, [probe] { probe->Note("event"); });
     probe->StartRoutine(Repeat([probe] { probe->Note("routine"); }));

@@ -113,6 +113,7 @@ TEST_F(ThreadManagerTest, EveryActionFromManyThreadsRunsOnceOnTheMainThread) {
     constexpr int Threads = 4, ActionsEach = 500;
     int count = 0;  // unguarded: the thread sanitizer objects if any other thread touches it
     std::vector<std::jthread> threads;
+    threads.reserve(Threads);
     for (int i = 0; i < Threads; ++i) {
         threads.emplace_back([&] {
             for (int n = 0; n < ActionsEach; ++n) Dispatcher::QueueOnMainThread([&] { ++count; }, n % 2 ? 0.05f : 0);

@@ -25,8 +25,9 @@ inline const char* BrokenLevelFileRule(std::string_view file) {
         if (!ids.insert(planet->Id()).second) return "planet ids differ";
         if (!isMeasurable(planet->Position())) return "a planet's distance is a number";
         if (!isMeasurable(planet->Rotation() * Axis::Up)) return "a planet's rotation is made of numbers";
-        if (!planet->OrbitData()) continue;
-        for (const auto& point : planet->OrbitData()->Points) {
+        const auto& orbit = planet->OrbitData();
+        if (!orbit) continue;
+        for (const auto& point : orbit->Points) {
             if (!isMeasurable(point.FollowingControlPointLocalPosition)) return "an orbit's length is a number";
         }
     }

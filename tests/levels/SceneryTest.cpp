@@ -31,7 +31,7 @@ protected:
     void Spawn(std::string_view entries) {
         scenery.Initialize(ReadLevel(Duel + fmt::format("decorations: [{}]", entries))->DecorationData());
     }
-    SceneObject* Entry(size_t index) const { return scenery.Decorations().rbegin()[index]->Object(); }
+    SceneObject* Entry(size_t index) const { return scenery.Decorations().rbegin()[std::ptrdiff_t(index)]->Object(); }
 
     DecorationController scenery;
 };
@@ -143,7 +143,7 @@ TEST_F(Scenery, AFinaleThatCouldNeverEndIsAContentError) {
     for (const auto& [change, reason] : cases) {
         const std::string path = fmt::format("Finale{}.yaml", ++number);
         WriteContent(path, fmt::format("template: templates/spaceship/Finale.yaml\n{}", change));
-        EXPECT_THAT([&] { ReadLevel(Duel + "endSequence: " + path); },
+        EXPECT_THAT([&] { ReadLevel(fmt::format("{}endSequence: {}", Duel, path)); },
                     testing::ThrowsMessage<ContentError>(HasSubstr(reason)));
     }
 }

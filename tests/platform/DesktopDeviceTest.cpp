@@ -37,13 +37,13 @@ protected:
         Step(4);
     }
 
-    ConsentService::Completion Note(std::string what) {
+    ConsentService::Completion Note(const std::string& what) {
         return [this, what](const std::optional<ServiceError>& error) { heard.push_back(error ? "error" : what); };
     }
 
     // Lets go of the advertisement as soon as it shows, as its holder may.
     void ShowAd() {
-        Device().Ads().LoadRewardedAd("unit", [this](std::shared_ptr<RewardedAd> ad, const auto& error) {
+        Device().Ads().LoadRewardedAd("unit", [this](const std::shared_ptr<RewardedAd>& ad, const auto& error) {
             if (error) return heard.push_back("not loaded");
             ad->Show({.onReward = [this] { heard.push_back("reward"); },
                       .onClosed = [this] { heard.push_back("closed"); },

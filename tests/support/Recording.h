@@ -48,7 +48,8 @@ protected:
 
     void StepFrame(float seconds) override {
         Fixture::StepFrame(seconds);
-        const std::vector<float> frame = output.Render(std::lround(seconds * AudioOutput::LoopbackSampleRate));
+        const std::vector<float> frame =
+            output.Render(static_cast<int>(std::lround(seconds * AudioOutput::LoopbackSampleRate)));
         heard.samples.insert(heard.samples.end(), frame.begin(), frame.end());
     }
 

@@ -181,7 +181,7 @@ Image Hand() {
 }  // namespace
 
 void AddMarks(Catalogue& catalogue) {
-    const auto add = [&](const std::string& name, std::function<Image()> draw) {
+    const auto add = [&](const std::string& name, const std::function<Image()>& draw) {
         catalogue.push_back({"textures/ui/" + name, [=](const std::string& path) { draw().SavePng(path); }});
     };
     add("logo", [] { return Logo("", "", 0); });

@@ -85,7 +85,7 @@ Cell TileAt(vec3 p) {
         return points;
     }();
     const auto nearest = std::ranges::max_element(centres, {}, [&](vec3 centre) { return dot(centre, p); });
-    Cell tile{p - *nearest, distance(p, *nearest), 1, Hash(nearest - centres.begin(), 5)};
+    Cell tile{p - *nearest, distance(p, *nearest), 1, Hash(static_cast<int>(nearest - centres.begin()), 5)};
     for (const vec3& other : centres) {
         if (other == *nearest || dot(other, p) < 0.95f) continue;
         tile.edge = std::min(tile.edge, dot(p, normalize(*nearest - other)));
@@ -187,7 +187,8 @@ Ground CityWorld(vec3 p) {
         const float reach = distance(p, RandomDirection(hub, 14)) / (0.13f + 0.15f * Hash(hub, 3).x);
         if (reach > 1.05f) continue;
         const float terrace = std::floor(reach * 5);
-        ground.colour = Gradient({0x1c2c48, 0x8aa4c0}, 0.7f * Hash(terrace, hub).x + 0.3f * building.random.x);
+        ground.colour =
+            Gradient({0x1c2c48, 0x8aa4c0}, 0.7f * Hash(static_cast<int>(terrace), hub).x + 0.3f * building.random.x);
         ground.height = 0.012f - 0.002f * terrace;
         ground.emission =
             Rgb(0x60dcff) * (Bell(reach - 1, 0.04f) + 0.7f * Bell(reach - 0.6f, 0.025f) + Bell(reach, 0.2f));

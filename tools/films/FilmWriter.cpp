@@ -27,6 +27,7 @@ std::vector<unsigned char> MakePlane(const Bitmap& picture, int step, float offs
         for (int x = 0; x < picture.width; x += step) {
             Vec3 sum;
             for (int i = 0; i < step * step; ++i) sum += ColorAt(picture, x + i % step, y + i / step);
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative, and the films stay as they are
             plane.push_back(static_cast<unsigned char>(offset + glm::dot(sum, weights) / float(step * step) + 0.5f));
         }
     }
@@ -137,7 +138,7 @@ private:
     }
 
     th_enc_ctx* context;
-    ogg_stream_state stream;
+    ogg_stream_state stream{};
     std::vector<Page> pages;
     int framesPerSecond;
     int frameCount = 0;

@@ -258,11 +258,11 @@ TEST_F(TweenTest, PunchesAndShakesSwingBothWaysAndComeToRest) {
 }
 
 TEST_F(TweenTest, APathIsFlownAtAnEvenSpeedAndRestartsAtOnce) {
-    PathTween* flight = Spawn(R"(
+    auto* flight = Spawn(R"(
 children:
   Path: {position: [0, 1, 0], BezierSpline: {through: [[0, 0, 0], [2, 0, 0], [10, 0, 0]]}}
   Ship: {PathTween: {path: Path, duration: 2}})")
-                            ->GetInChildren<PathTween>();
+                       ->GetInChildren<PathTween>();
     flight->Restart();
     Play(1);
     EXPECT_TRUE(IsNear(flight->Object()->Position(), {5, 1, 0}, 0.02f));

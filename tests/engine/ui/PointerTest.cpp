@@ -25,7 +25,7 @@ protected:
     SceneObject* Watch(std::string_view yaml) {
         SceneObject* root = Spawn(yaml);
         root->ForEachInChildren<PointerTrigger>(Inactive::Include, [&](PointerTrigger* trigger) {
-            auto record = [&](Event<const PointerEvent&>& event, std::string what) {
+            auto record = [&](Event<const PointerEvent&>& event, const std::string& what) {
                 event.Add(this, [this, line = trigger->Object()->Name() + " " + what](const PointerEvent& pointer) {
                     heard.push_back(line + (pointer.isDragging ? "*" : ""));
                 });

@@ -57,5 +57,5 @@ void AddBotWords(Vocabulary& words) {
     words.commands["bot"] = {[state](Arguments& arguments) -> Vocabulary::Action {
         return [state, isOn = arguments.OnOrOff()](Playtest&) { *state = {.isOn = isOn}; };
     }};
-    words.beforeEachFrame.push_back([state](Playtest& playtest) { TakeTurn(playtest, *state); });
+    words.beforeEachFrame.emplace_back([state](Playtest& playtest) { TakeTurn(playtest, *state); });
 }

@@ -20,10 +20,10 @@ bool Equals(const Json& actual, const Json& expected);
 
 // Whether `actual` has every member of `expected`, with a value that passes `test`.
 bool HasMembers(const Json& actual, const Json& expected, Test test) {
-    for (const auto& [key, value] : expected.items()) {
-        if (!actual.contains(key) || !test(actual.at(key), value)) return false;
-    }
-    return true;
+    const auto items = expected.items();
+    return std::ranges::all_of(items, [&](const auto& item) {
+        return actual.contains(item.key()) && test(actual.at(item.key()), item.value());
+    });
 }
 
 bool Equals(const Json& actual, const Json& expected) {
@@ -49,7 +49,8 @@ bool Contains(const Json& actual, const Json& expected) {
         return std::ranges::any_of(actual, [&](const Json& each) { return Matches(each, expected); });
     if (!expected.is_string()) return actual.is_object() && Matches(actual, expected);
     const auto& text = expected.get_ref<const std::string&>();
-    return actual.is_string() ? actual.get_ref<const std::string&>().find(text) != text.npos : actual.contains(text);
+    return actual.is_string() ? actual.get_ref<const std::string&>().find(text) != std::string::npos
+                              : actual.contains(text);
 }
 
 bool Lacks(const Json& actual, const Json& expected) {

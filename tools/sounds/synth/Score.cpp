@@ -22,7 +22,7 @@ std::vector<std::string> Words(std::string_view text) {
 
 double Pitch(std::string_view note) {
     constexpr std::string_view Scale = "C D EF G A B";
-    if (note.size() < 2 || Scale.find(note[0]) == Scale.npos || note.back() < '0' || note.back() > '9') {
+    if (note.size() < 2 || Scale.find(note[0]) == std::string_view::npos || note.back() < '0' || note.back() > '9') {
         throw std::invalid_argument("Not a note: " + std::string(note));
     }
     const int accidental = (note[1] == '#') - (note[1] == 'b');

@@ -67,10 +67,10 @@ private:
     }
 
     std::ostream& output;
-    vorbis_info info;
-    vorbis_dsp_state state;
-    vorbis_block block;
-    ogg_stream_state stream;
+    vorbis_info info{};
+    vorbis_dsp_state state{};
+    vorbis_block block{};
+    ogg_stream_state stream{};
 };
 
 }  // namespace
