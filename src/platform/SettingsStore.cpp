@@ -30,17 +30,17 @@ const T* SettingsStore::Find(std::string_view key) const {
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    const double* number = Find<double>(key);
+    const auto* number = Find<double>(key);
     return number && Fits<int>(*number) && std::trunc(*number) == *number ? static_cast<int>(*number) : defaultValue;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-    const double* number = Find<double>(key);
+    const auto* number = Find<double>(key);
     return number && Fits<float>(*number) ? static_cast<float>(*number) : defaultValue;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const std::string* text = Find<std::string>(key);
+    const auto* text = Find<std::string>(key);
     return text ? *text : std::string(defaultValue);
 }
 

@@ -110,7 +110,7 @@ AudioStreamer::AudioStreamer() = default;
 AudioStreamer::~AudioStreamer() = default;
 
 void AudioStreamer::StartThread() {
-    thread = std::jthread([this](std::stop_token stop) {
+    thread = std::jthread([this](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
             Refill();
             std::unique_lock lock(mutex);

@@ -44,7 +44,7 @@ std::vector<glm::dvec4> ReadAccessor(const tinygltf::Model& model, int index) {
 
     std::vector<glm::dvec4> elements;
     for (std::size_t i = 0, at = view.byteOffset + accessor.byteOffset; i < accessor.count; ++i, at += stride) {
-        if (at > bytes.size() || bytes.size() - at < static_cast<std::size_t>(components * size)) {
+        if (at > bytes.size() || bytes.size() - at < static_cast<std::size_t>(components) * size) {
             throw std::runtime_error("an accessor reaches beyond its buffer");
         }
         glm::dvec4& element = elements.emplace_back(1.0);

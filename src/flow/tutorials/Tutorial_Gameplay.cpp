@@ -23,7 +23,7 @@ using VX::Dialog::DialogController;
 std::string Tutorial_Gameplay::SetPlayerColorInHintText(std::string targetString, Color color) {
     const auto byte = [](float part) { return std::lrint(Math::Clamp01(part) * 255); };
     const std::string code = fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
-    for (size_t at; (at = targetString.find(TutorialTexts::ColorTag)) != std::string::npos;)
+    for (size_t at = 0; (at = targetString.find(TutorialTexts::ColorTag)) != std::string::npos;)
         targetString.replace(at, TutorialTexts::ColorTag.size(), code);
     return targetString;
 }

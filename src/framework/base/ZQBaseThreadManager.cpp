@@ -127,6 +127,7 @@ Routine ZQBaseThreadManager::AddToPool(Action action) {
     while (*numThreads >= MaxThreads) co_await Wait::NextFrame();
 
     ++*numThreads;
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): this lambda is no coroutine
     std::thread([action = std::move(action), count = numThreads] {
         try {
             action();
