@@ -92,7 +92,7 @@ vec4 Portal(vec2 uv) {
 }  // namespace
 
 void AddEffects(Catalogue& catalogue) {
-    const auto addPicture = [&](const std::string& name, int width, int height, Image::Painter painter) {
+    const auto addPicture = [&](const std::string& name, int width, int height, const Image::Painter& painter) {
         catalogue.push_back({"textures/effects/" + name,
                              [=](const std::string& path) { Image(width, height, painter, 2).SavePng(path); }});
     };

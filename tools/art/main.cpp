@@ -31,6 +31,7 @@ bool Matches(const Recipe& recipe, const std::vector<std::string>& names) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what the tool does not expect ends it with its message
 int main(int argc, char** argv) {
     std::vector<std::string> names;
     std::string folder = CONTENT_FOLDER;

@@ -50,6 +50,7 @@ ExitStatus Play(const std::string& path, const Playtest::Options& options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what the tool does not expect ends it with its message
 int main(int argc, char** argv) {
     KeepHeapMemory();
 

@@ -69,6 +69,7 @@ void ShowWindow(const std::string& level) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what the tool does not expect ends it with its message
 int main(int argc, char** argv) {
     KeepHeapMemory();
 

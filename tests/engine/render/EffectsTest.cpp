@@ -183,7 +183,7 @@ Animator:
       transitions: [{to: Orbit, when: isFlying, is: false, blend: 1}]
     - {name: Orbit, duration: 4, loop: true, tracks: [{target: Wing, channel: PositionY, curve: [0, 4]}]}
 children: {Wing: {position: [2, 0, 7]}})");
-    Animator* animator = model->Get<Animator>();
+    auto* animator = model->Get<Animator>();
     const SceneObject* wing = model->Child(0);
     animator->SetBool("isFlying", true);
     Step();

@@ -9,11 +9,11 @@ namespace {
 std::string ReadTarget(Arguments& arguments, const Vocabulary& words) {
     constexpr std::string_view What = "a target such as ui:NAME or X,Y";
     const std::string target = arguments.Word(What);
-    if (const std::size_t colon = target.find(':'); colon != target.npos) {
+    if (const std::size_t colon = target.find(':'); colon != std::string::npos) {
         if (!words.targets.contains(target.substr(0, colon))) Arguments::Reject(What, target);
     } else {
         const std::size_t comma = target.find(',');
-        if (comma == target.npos) Arguments::Reject(What, target);
+        if (comma == std::string::npos) Arguments::Reject(What, target);
         Arguments(target.substr(0, comma)).Number(What);
         Arguments(target.substr(comma + 1)).Number(What);
     }
@@ -62,7 +62,7 @@ Action ReadLook(Arguments& arguments) {
     };
 }
 
-Vocabulary::Command KeyCommand(std::vector<bool> states) {
+Vocabulary::Command KeyCommand(const std::vector<bool>& states) {
     return {[states](Arguments& arguments) -> Action {
         return [states, key = ReadKey(arguments)](Playtest& playtest) {
             for (const bool down : states) playtest.SetKey(key, down);
