@@ -33,7 +33,7 @@ private:
         ShaderProperty property;
         Color defaultColor;
         Color dyingColor;
-        float speed;  // 2 reaches the dying colour halfway to death
+        float speed = 1;  // 2 reaches the dying colour halfway to death
     };
 
     void RegisterStatusSettings();

@@ -16,6 +16,7 @@ void PlayerDataManager::Initialize() {
 
 std::vector<PlayerName> PlayerDataManager::GetPlayerNames() const {
     std::vector<PlayerName> names;
+    names.reserve(playersData.size());
     for (const auto& player : playersData) names.push_back(player->Name());
     return names;
 }

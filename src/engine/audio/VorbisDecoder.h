@@ -31,7 +31,7 @@ private:
 
     std::shared_ptr<const std::string> encoded;
     size_t cursor = 0;
-    OggVorbis_File file;
+    OggVorbis_File file{};
     int channelCount = 0;
     int sampleRate = 0;
     int64_t frameCount = 0;

@@ -18,7 +18,7 @@ std::shared_ptr<Mesh> Mesh::FromFile(const std::string& fullPath) {
 
     auto mesh = std::make_shared<Mesh>();
     mesh->file = fullPath;
-    WarmUpList::Current().meshes.push_back(mesh.get());
+    WarmUpList::Current().meshes.emplace_back(mesh.get());
     return mesh;
 }
 

@@ -74,8 +74,8 @@ private:
         }
     }
 
-    ogg_sync_state sync;
-    ogg_stream_state stream;
+    ogg_sync_state sync{};
+    ogg_stream_state stream{};
     bool hasBegun = false;
 };
 
@@ -99,8 +99,8 @@ struct TheoraDecoder::State {
         return th_packet_iskeyframe(&packet) == 1;
     }
 
-    th_info info;
-    th_comment comment;
+    th_info info{};
+    th_comment comment{};
     th_setup_info* setup = nullptr;
     th_dec_ctx* context = nullptr;
     std::vector<Packet> frames;

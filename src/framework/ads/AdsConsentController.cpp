@@ -17,7 +17,7 @@ bool AdsConsentController::CanRequestAds() { return Consent().CanRequestAds(); }
 
 bool AdsConsentController::IsPrivacyButtonRequired() { return Consent().IsPrivacyOptionsRequired(); }
 
-void AdsConsentController::GatherConsent(Completion onComplete) {
+void AdsConsentController::GatherConsent(const Completion& onComplete) {
     Consent().UpdateInformation(/*underAgeOfConsent=*/false, [self = Ref(this), onComplete](const auto& updateError) {
         if (self) self->ConsentInfoUpdateCallback(updateError, onComplete);
     });

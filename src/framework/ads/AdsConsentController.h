@@ -19,7 +19,7 @@ public:
     static bool CanRequestAds();
     static bool IsPrivacyButtonRequired();
 
-    void GatherConsent(Completion onComplete);
+    void GatherConsent(const Completion& onComplete);
     void ShowPrivacyOptionsForm(Completion onComplete);
     void ResetConsentInformation();
 

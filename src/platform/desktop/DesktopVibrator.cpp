@@ -48,7 +48,7 @@ void DesktopVibrator::Cancel() {
 }
 
 int DesktopVibrator::FeedbackConstant(std::string_view name) const {
-    const auto found = std::ranges::find(SystemFeedbacks, name, &SystemFeedback::name);
+    const auto* const found = std::ranges::find(SystemFeedbacks, name, &SystemFeedback::name);
     return found == SystemFeedbacks.end() ? UnknownFeedback : static_cast<int>(found - SystemFeedbacks.begin());
 }
 

@@ -7,7 +7,7 @@ void AuthoredAlphas::Set(bool visible) const {
 }
 
 Tween AuthoredAlphas::Fade(const Tracked* owner, bool visible, float seconds) const {
-    const Tween sequence = Tween::Sequence(owner);
+    Tween sequence = Tween::Sequence(owner);
     for (const auto& [graphic, alpha] : entries) {
         sequence.Insert(0, UITween::Fade(owner, graphic, visible ? alpha : 0, seconds));
     }

@@ -73,7 +73,7 @@ private:
     struct Part {
         Ref<SceneObject> object;
         std::array<bool, 3> isAnimated{};  // its position, rotation and scale
-        Pose rest, blendStart, shown;
+        Pose rest{}, blendStart{}, shown{};
     };
 
     void Update() override;

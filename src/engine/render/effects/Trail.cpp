@@ -63,7 +63,7 @@ void Trail::Submit(DrawList& list) {
     if (samples.empty()) return;
 
     std::array<Vec3, MaxSegments + 2> points;
-    std::array<float, MaxSegments + 2> ages;  // as shares of the lifetime
+    std::array<float, MaxSegments + 2> ages{};  // as shares of the lifetime
     points[0] = Object()->Position();
     ages[0] = 0;
     int count = 1;

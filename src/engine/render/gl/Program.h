@@ -19,10 +19,10 @@ class Program {
 public:
     struct Uniform {
         ShaderProperty property;
-        GLint location;
-        GLenum type;
-        GLint length;  // more than 1 for an array
-        GLint unit;    // the texture unit of a sampler, else -1
+        GLint location = -1;
+        GLenum type = 0;
+        GLint length = 1;  // more than 1 for an array
+        GLint unit = -1;   // the texture unit of a sampler, else -1
     };
 
     // Bit n of `options` switches the shader's nth optional part on.
