@@ -39,10 +39,10 @@ TEST_F(Records, AnOwnerWriteIsAnnouncedEvenIfUnchangedAndReportsTheOwnerWrittenL
 TEST_F(Records, ListsAnnounceOnlyRealChangesAndTheListBeforeTheItem) {
     planet->OnOrbitingSpaceshipGroupsChanged.Add(
         this, [&] { heard.push_back(std::to_string(planet->OrbitingSpaceshipGroupsCount())); });
-    planet->OnOrbitingSpaceshipGroupsAdded.Add(this, [&](SpaceshipGroupData*) { heard.push_back("added"); });
-    planet->OnOrbitingSpaceshipGroupsRemoved.Add(this, [&](SpaceshipGroupData*) { heard.push_back("removed"); });
+    planet->OnOrbitingSpaceshipGroupsAdded.Add(this, [&](SpaceshipGroupData*) { heard.emplace_back("added"); });
+    planet->OnOrbitingSpaceshipGroupsRemoved.Add(this, [&](SpaceshipGroupData*) { heard.emplace_back("removed"); });
     planet->OnTaskChanged.Add(this,
-                              [&](PlanetTask::Name, bool isAdded) { heard.push_back(isAdded ? "start" : "stop"); });
+                              [&](PlanetTask::Name, bool isAdded) { heard.emplace_back(isAdded ? "start" : "stop"); });
 
     SpaceshipGroupData* group = AddGroup(Player_1, 1);
     planet->Setter().OrbitingSpaceshipGroupsAdd(group);

@@ -147,14 +147,14 @@ using CameraStackTest = GameTest;
 TEST_F(CameraStackTest, AnOverlayMovesToWhicheverCameraIsTheMainOne) {
     SceneObject* overlay = Spawn("{Camera: {}, OverlayCameraStackJoiner: {}}");
     Step(2);
-    Camera* first = Spawn("Camera: {}")->Get<Camera>();
+    auto* first = Spawn("Camera: {}")->Get<Camera>();
     Step(3);
     overlay->SetActive(false);
     overlay->SetActive(true);
     Step(3);
     EXPECT_EQ(first->Stack().size(), 1u);
 
-    Camera* second = Spawn("Camera: {}")->Get<Camera>();
+    auto* second = Spawn("Camera: {}")->Get<Camera>();
     Step(3);
     EXPECT_TRUE(first->Stack().empty());
     EXPECT_EQ(second->Stack().size(), 1u);

@@ -40,7 +40,7 @@ protected:
         Step(6);
     }
 
-    auto Note(std::string what) {
+    auto Note(const std::string& what) {
         return [this, what](const auto&...) { heard.push_back(what); };
     }
     Names TakeHeard() { return std::exchange(heard, {}); }
@@ -69,7 +69,7 @@ protected:
     void StartAndListen(DeviceConditions::Consent consent = DeviceConditions::Consent::Granted) {
         game.conditions.consent = consent;
         StartWithHooks();
-        Ads().Initialized.Add(this, [this](bool started) { heard.push_back(started ? "started" : "not started"); });
+        Ads().Initialized.Add(this, [this](bool started) { heard.emplace_back(started ? "started" : "not started"); });
         Ads().AdLoaded.Add(this, Note("loaded"));
         Ads().AdAboutToShow.Add(this, Note("showing"));
         Ads().AdNotReadyToBeShown.Add(this, Note("not ready"));

@@ -36,7 +36,7 @@ TEST(LanguageFileTest, ReadsOnlyWholeSingleLineEntries) {
              "msgid \"a\"\nmsgstr \"\n",
          }) {
         for (const std::string ending : {"\n", "\r", "\r\n"}) {
-            const std::string file = before + "msgid \"b\"" + ending + "msgstr \"B\"" + ending + "msgid \"last\"";
+            const std::string file = fmt::format("{}msgid \"b\"{}msgstr \"B\"{}msgid \"last\"", before, ending, ending);
             EXPECT_EQ(Parsed(file), onlyB) << file;
         }
     }

@@ -12,7 +12,7 @@ constexpr int LargestScreenSide = 8192;
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(Blanks);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
 }
 
 std::string_view TakeLastWord(std::string_view& text) {
@@ -57,7 +57,7 @@ std::optional<Arguments> Arguments::Suffix(std::string_view keyword) {
     std::string_view before = rest;
     const std::string_view value = TakeLastWord(before);
     // A closing quote shows that the words are the end of a JSON text.
-    if (TakeLastWord(before) != keyword || value.find('"') != value.npos) return std::nullopt;
+    if (TakeLastWord(before) != keyword || value.find('"') != std::string_view::npos) return std::nullopt;
     rest = before;
     return Arguments(value);
 }
@@ -84,7 +84,7 @@ glm::ivec2 Arguments::Size() {
     constexpr std::string_view What = "a size such as 1280x720";
     const std::string word = Word(What);
     const std::size_t cross = word.find('x');
-    if (cross == word.npos) Reject(What, word);
+    if (cross == std::string::npos) Reject(What, word);
     const glm::ivec2 size(ParseNumber<int>(word.substr(0, cross)).value_or(-1),
                           ParseNumber<int>(word.substr(cross + 1)).value_or(-1));
     if (std::min(size.x, size.y) < 0 || std::max(size.x, size.y) > LargestScreenSide) Reject(What, word);

@@ -8,7 +8,7 @@ namespace {
 
 std::string ReadTarget(Arguments& arguments, const Vocabulary& words) {
     constexpr std::string_view What = "a target such as ui:NAME or X,Y";
-    const std::string target = arguments.Word(What);
+    std::string target = arguments.Word(What);
     if (const std::size_t colon = target.find(':'); colon != std::string::npos) {
         if (!words.targets.contains(target.substr(0, colon))) Arguments::Reject(What, target);
     } else {

@@ -18,7 +18,7 @@ struct SoundRecord : Tracked {
 
 void AddSoundWords(Vocabulary& words) {
     const auto record = std::make_shared<SoundRecord>();
-    words.beforeEachStart.push_back(
+    words.beforeEachStart.emplace_back(
         [record](Playtest&) { SoundPlayer::OnSoundStarted.Add(record.get(), &SoundRecord::Note); });
     words.state["sounds"] = {[record](Playtest&) -> Json { return record->names; }, Vocabulary::Needs::Nothing};
 }
