@@ -63,7 +63,7 @@ void PlanetController::SpawnerController_OnPlanetSpawned(Planet* planet, PlanetD
     planet->Initialize(planetData);
     planet->AnimateIn();
     planetData->Setter().SetHasSatellite(PlanetDataExtensions::HasHumanOwner(planetData));
-    planets.push_back(planet);
+    planets.emplace_back(planet);
 
     spawnerController->RemovePlanetSpawner(planetData->Id());
     OnPlanetCreated(planetData);

@@ -28,7 +28,7 @@ void PlanetSpawnerController::SpawnPlanets() {
         spawner->Initialize(planetData);
         spawner->OnAnimated.Add(this, &PlanetSpawnerController::Spawner_OnAnimated);
         spawner->Animate(true, index);
-        planetSpawners.push_back(spawner);
+        planetSpawners.emplace_back(spawner);
     }
 }
 

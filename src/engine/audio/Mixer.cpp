@@ -114,12 +114,12 @@ Mixer::Voice* Mixer::FindFreeVoice(const AudioClip& clip) {
     };
     if (std::ranges::count_if(voices, playsClip) >= MaxVoicesPerClip) return nullptr;
 
-    const auto free = std::ranges::find(voices, Voice::State::Free, &Voice::state);
+    auto* const free = std::ranges::find(voices, Voice::State::Free, &Voice::state);
     return free == voices.end() ? nullptr : &*free;
 }
 
 bool Mixer::Continue(uint64_t id, const Settings& settings) {
-    const auto voice = std::ranges::find(voices, id, &Voice::id);
+    auto* const voice = std::ranges::find(voices, id, &Voice::id);
     if (voice == voices.end() || voice->state != Voice::State::Sounding) return false;
 
     if (voice->settings != settings) Apply(*voice, settings);

@@ -22,7 +22,7 @@ public:
 
     Curve() = default;
     explicit Curve(float constant) : keys{{0, constant}} {}
-    explicit Curve(std::vector<Key> keys);  // in any order
+    explicit Curve(std::vector<Key> unsorted);
 
     static Curve FromNode(const Node& node);
 

@@ -83,7 +83,7 @@ private:
     std::vector<int> chains;  // the first job of each
     float cost = 0;           // microseconds
     std::atomic<size_t> nextChain = 0;
-    int inputToken, resultToken;  // only their addresses matter
+    int inputToken = 0, resultToken = 0;  // only their addresses matter
 };
 
 // One batch collects jobs while the one before it may be running.

@@ -40,7 +40,7 @@ void Material::Declare(Fields& fields) {
     fields.Add("values", *this);
     fields.Add("textures", *this);
     fields.Check("values", [this] { return FindUnknownValue(); });
-    WarmUpList::Current().materials.push_back(this);
+    WarmUpList::Current().materials.emplace_back(this);
 }
 
 RenderStates Material::States() const {

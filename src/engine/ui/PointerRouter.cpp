@@ -18,7 +18,7 @@ constexpr float MinDragInches = 0.06f;
 using Callback = void (PointerHandler::*)(const PointerEvent&);
 
 // The object's enabled handlers hear it even if the object has been deactivated, so no press is left without its end.
-void Send(SceneObject* target, Callback callback, PointerEvent event) {
+void Send(SceneObject* target, Callback callback, const PointerEvent& event) {
     // By index, since a handler may add components. Nothing is freed before the end of the frame.
     for (size_t i = 0; target && i < target->Components().size(); ++i) {
         Component* component = target->Components()[i].get();

@@ -55,7 +55,7 @@ struct OpenTags {
 };
 
 struct TagReader {
-    float baseSize;
+    float baseSize = 0;
     OpenTags<bool> bold;
     OpenTags<float> size;
     OpenTags<Color> color;

@@ -32,7 +32,8 @@ LanguageDictionary ParseFile(const std::optional<std::string>& fullPath) {
 }
 
 // Runs on the read's own thread, and so touches nothing but its arguments.
-ModuleDictionaries ParseFiles(std::optional<std::string> mainFile, std::optional<std::string> customFile) {
+ModuleDictionaries ParseFiles(const std::optional<std::string>& mainFile,
+                              const std::optional<std::string>& customFile) {
     if (!mainFile) return {};
     return {ParseFile(mainFile), ParseFile(customFile)};
 }

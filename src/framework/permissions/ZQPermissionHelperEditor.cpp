@@ -75,11 +75,13 @@ void ZQPermissionEditorRequestPopUp::Show(std::string_view permissionName) {
 
 void ZQPermissionEditorRequestPopUp::Hide() { Object()->SetActive(false); }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the answer may close the pop-up that holds it
 void ZQPermissionEditorRequestPopUp::OnRequestPermissionAuthorizedEditor(std::string permissionName) {
     Hide();
     OnAuthorized(permissionName);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): as above
 void ZQPermissionEditorRequestPopUp::OnRequestPermissionDeniedEditor(std::string permissionName) {
     Hide();
     OnDenied(permissionName);

@@ -103,9 +103,11 @@ void IOSReviewRequester::OpenStore() { Device::Current().Web().OpenStorePage(); 
 void IOSReviewRequester::HandleRateUsPopupCallback(int responseCode) {
     Listener::Instance()->Dispose();
     if (responseCode == Consts::PopupResponsePositive) {
+        // NOLINTNEXTLINE(readability-suspicious-call-argument): the event first, then the answer
         LogResponse(Events::RateUsPopupEvent, Events::PopupEventParamPositive);
         OpenStore();
     } else if (responseCode == Consts::PopupResponseNegative) {
+        // NOLINTNEXTLINE(readability-suspicious-call-argument): as above
         LogResponse(Events::RateUsPopupEvent, Events::PopupEventParamNegative);
     }
 }

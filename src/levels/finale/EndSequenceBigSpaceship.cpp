@@ -46,6 +46,7 @@ bool EndSequenceBigSpaceship::HasClosedLoop() const {
 
 std::vector<int> EndSequenceBigSpaceship::PlanetIds() const {
     std::vector<int> ids;
+    ids.reserve(pathPlanetIds.size());
     for (const PathPlanetId& entry : pathPlanetIds) ids.push_back(entry.planetId);
     return ids;
 }

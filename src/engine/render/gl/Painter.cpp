@@ -66,7 +66,7 @@ void Stream(GLenum target, GLuint buffer, std::span<const Element> elements) {
 
 struct Painter::ValueSources {
     const PropertyBlock& defaults;
-    std::array<const PropertyBlock*, 4> blocks;  // null where there is none
+    std::array<const PropertyBlock*, 4> blocks{};  // null where there is none
     const Texture* mainTexture = nullptr;
 
     const PropertyBlock::Entry* Find(ShaderProperty property) const {

@@ -18,7 +18,7 @@ class Painter {
 public:
     struct PassInput {
         ShaderProperty property;
-        const RenderTarget* target;
+        const RenderTarget* target = nullptr;
     };
 
     Painter();

@@ -28,7 +28,7 @@ T TakeLast(std::vector<T>& list) {
 // Equal for materials that need the same compiled program.
 std::uint64_t VariantKey(const Material& material) {
     const RenderStates states = material.States();
-    std::uint64_t key = reinterpret_cast<std::uintptr_t>(material.Shader().get());
+    auto key = reinterpret_cast<std::uintptr_t>(material.Shader().get());
     for (const int state :
          {static_cast<int>(states.blend), static_cast<int>(states.depth), static_cast<int>(states.wrap)}) {
         key = MixKey(key, state);
@@ -65,6 +65,7 @@ bool WarmUp::Step() {
 
     if (!waiting.meshes.empty()) {
         if (const Mesh* mesh = TakeLast(waiting.meshes)) painter.Store().Bind(*mesh);
+        // NOLINTNEXTLINE(bugprone-branch-clone): pictures still decoding come before the other work
     } else if (!decodings.empty()) {
         return false;
     } else if (!variants.empty()) {
