@@ -44,7 +44,7 @@ TEST_F(Flow, TheCurtainGoesThroughItsPhasesOnceAlsoWhilePaused) {
     Start("First");
     const int objects = Scenes::ObjectCount();
     std::vector<std::string> seen;
-    const auto record = [&](StaticEvent<>& event, std::string name) {
+    const auto record = [&](StaticEvent<>& event, const std::string& name) {
         event.Add(this, [&seen, name] { seen.push_back(name + " " + Scenes::MainName()); });
     };
     record(SceneLoader::OnLoadingAnimationInStart, "falling");
@@ -116,7 +116,7 @@ TEST_F(Flow, TheSatelliteCirclesFacingTheCentreAtAnyFrameRateAndDivesIntoIt) {
 TEST_F(Flow, TheIndicatorHintsOnlyToAPlayerWhoWaitsAndRecoversFromACutFade) {
     auto* indicator = Make<ARHitIndicator>("PlaneIndicator");
     const SceneObject* hint = indicator->Object()->FindDescendant("TapHint");
-    const auto tap = indicator->Object()->GetInChildren<GeneralInputReceiver>(Inactive::Include);
+    auto* const tap = indicator->Object()->GetInChildren<GeneralInputReceiver>(Inactive::Include);
     int taps = 0;
     indicator->OnIndicatorTap.Add(this, [&] { ++taps; });
     indicator->Initialize();

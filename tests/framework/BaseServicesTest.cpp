@@ -149,7 +149,7 @@ TEST_F(ThreadManagerTest, ANinthBackgroundActionWaitsForAPlaceThatAFailureFrees)
 TEST_F(ThreadManagerTest, ActionsQueuedDuringAndAfterTheEndAreDropped) {
     bool ran = false;
     {
-        const std::jthread pest([&](std::stop_token stop) {
+        const std::jthread pest([&](const std::stop_token& stop) {
             while (!stop.stop_requested()) Dispatcher::QueueOnMainThread([&] { ran = true; });
         });
         game.Stop();
@@ -230,6 +230,7 @@ TEST_F(HapticsTest, SystemFeedbackPlaysByTheNumbersTheDeviceGaveAtStartUp) {
             feedback();
         }
         std::vector<int64_t> lengths;
+        lengths.reserve(game.record.vibrations.size());
         for (const VibrationEffect& effect : game.record.vibrations)
             lengths.push_back(effect.segments.at(0).milliseconds);
         return lengths;

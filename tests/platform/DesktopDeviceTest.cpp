@@ -44,10 +44,13 @@ protected:
     // Lets go of the advertisement as soon as it shows, as its holder may.
     void ShowAd() {
         Device().Ads().LoadRewardedAd("unit", [this](const std::shared_ptr<RewardedAd>& ad, const auto& error) {
-            if (error) return heard.push_back("not loaded");
-            ad->Show({.onReward = [this] { heard.push_back("reward"); },
-                      .onClosed = [this] { heard.push_back("closed"); },
-                      .onFailed = [this](const ServiceError&) { heard.push_back("failed"); }});
+            if (error) {
+                heard.emplace_back("not loaded");
+                return;
+            }
+            ad->Show({.onReward = [this] { heard.emplace_back("reward"); },
+                      .onClosed = [this] { heard.emplace_back("closed"); },
+                      .onFailed = [this](const ServiceError&) { heard.emplace_back("failed"); }});
             EXPECT_FALSE(ad->CanShow());
         });
     }

@@ -108,7 +108,7 @@ Model BigSpaceship() {
 }
 
 void AddCraft(Catalogue& catalogue) {
-    const auto add = [&](const std::string& name, size_t triangleBudget, std::function<Model()> build) {
+    const auto add = [&](const std::string& name, size_t triangleBudget, const std::function<Model()>& build) {
         catalogue.push_back({"models/" + name, [=](const std::string& path) { build().Save(path, triangleBudget); }});
     };
     add("satellite", 500, Satellite);

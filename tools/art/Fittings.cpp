@@ -8,7 +8,8 @@ Model SolarWing(int columns, int rows, float cellSize) {
     wing.AddBox({columns * cellSize / 2, 0, 0}, {(columns + 0.1f) * cellSize, thickness, (rows + 0.1f) * cellSize},
                 Steel);
     for (int cell = 0; cell < columns * rows; ++cell) {
-        const vec3 centre = vec3(float(cell / rows) + 0.5f, 0, cell % rows - (rows - 1) / 2.0f) * cellSize;
+        const int column = cell / rows;
+        const vec3 centre = vec3(column + 0.5f, 0, cell % rows - (rows - 1) / 2.0f) * cellSize;
         const Paint paint = mix(Glowing(0x18348c, 0.3f), Glowing(0x2c64d0, 0.4f), Hash(cell, columns).x);
         for (float side : {1, -1})
             wing.AddPanel(centre + AxisY * thickness * side, AxisZ * half * side, AxisX * half, paint);

@@ -10,7 +10,7 @@ struct Bitmap;
 class FilmWriter {
 public:
     struct Frame {
-        int width, height;
+        int width = 0, height = 0;
         std::array<std::vector<unsigned char>, 3> planes;
     };
 

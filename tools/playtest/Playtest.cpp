@@ -41,7 +41,7 @@ void Playtest::Finish() {
 void Playtest::ThrowOnLoggedError() {
     const std::lock_guard lock(loggedErrorsMutex);
     for (const std::string& error : std::exchange(loggedErrors, {})) {
-        const auto isInError = [&](const std::string& text) { return error.find(text) != error.npos; };
+        const auto isInError = [&](const std::string& text) { return error.find(text) != std::string::npos; };
         if (std::ranges::none_of(allowedErrors, isInError)) throw Failure("the game logged an error: " + error);
     }
 }
@@ -105,7 +105,7 @@ bool Playtest::RunUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 Vec2 Playtest::Locate(const std::string& target) const {
-    if (const std::size_t colon = target.find(':'); colon != target.npos) {
+    if (const std::size_t colon = target.find(':'); colon != std::string::npos) {
         return words.targets.at(target.substr(0, colon)).locate(target.substr(colon + 1));
     }
     const std::size_t comma = target.find(',');

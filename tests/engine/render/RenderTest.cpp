@@ -204,7 +204,7 @@ TEST_F(RenderTest, OverlayCameraDrawsItsLayerOverNearerThings) {
     AddSquare({0, 0, 5}, {0, 1, 0})->Object()->SetLayer(3);
     SceneObject* overlay = Spawn("Camera: {overlay: true, layers: [3]}");
     EXPECT_EQ(Centre(), Red);
-    camera->Stack().push_back(overlay->Get<Camera>());
+    camera->Stack().emplace_back(overlay->Get<Camera>());
     EXPECT_EQ(Centre(), Green);
     overlay->Destroy();
     Step();

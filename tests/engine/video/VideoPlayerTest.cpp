@@ -20,8 +20,8 @@ constexpr const char* Film = "videos/LastWorld.ogv";
 class VideoPlayerTest : public ListeningTest<EngineTest> {
 protected:
     VideoPlayerTest() {
-        player->OnStarted.Add(this, [this] { events.push_back("started"); });
-        player->OnEndReached.Add(this, [this] { events.push_back("ended"); });
+        player->OnStarted.Add(this, [this] { events.emplace_back("started"); });
+        player->OnEndReached.Add(this, [this] { events.emplace_back("ended"); });
         player->OnError.Add(this, [this](const std::string& message) { events.push_back(message); });
     }
 
@@ -81,6 +81,7 @@ TEST_F(VideoPlayerTest, AFrameIsTheSameHoweverItIsReached) {
     };
     TheoraDecoder stepping(file), jumping(file);
     std::vector<std::vector<uint8_t>> rows;
+    rows.reserve(80);
     for (int frame = 0; frame < 80; ++frame) rows.push_back(middleRow(stepping.Decode(frame)));
 
     EXPECT_NE(rows[40], rows[43]);

@@ -1,5 +1,6 @@
 // Random input, to find what no script thought of.
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -102,7 +103,7 @@ private:
     Vec2 AnyTarget() {
         std::vector<std::string> targets;
         for (const auto& [kind, target] : playtest.Words().targets) {
-            for (const std::string& name : target.names()) targets.push_back(kind + ':' + name);
+            for (const std::string& name : target.names()) targets.push_back(fmt::format("{}:{}", kind, name));
         }
         try {
             return targets.empty() ? AnyPoint() : playtest.Locate(AnyOf(targets));
@@ -139,7 +140,7 @@ void GoHome(Playtest& playtest) {
         if (playtest.Read("/scene") == Json("TitleScreen")) return;
 
         const Json controls = playtest.Read("/controls").value_or(Json::array());
-        const auto way = std::ranges::find_if(WaysOut, [&](const char* name) {
+        const auto* const way = std::ranges::find_if(WaysOut, [&](const char* name) {
             return std::find(controls.begin(), controls.end(), name) != controls.end();
         });
         // With no control in sight, the world may be waiting to be placed.
