@@ -10,7 +10,7 @@
 
 // Judged by the C library, so that the reader is not its own witness.
 inline bool IsUtf8(std::string text) {
-    static const auto Converter = iconv_open("UTF-32LE", "UTF-8");
+    static auto* const Converter = iconv_open("UTF-32LE", "UTF-8");
     std::string wide(text.size() * 4, '\0');
     char *from = text.data(), *to = wide.data();
     size_t left = text.size(), room = wide.size();
