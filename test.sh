@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and checks everything. To run only some stages, name them:
 #
-#     ./test.sh [style] [release] [asan] [tsan]
+#     ./test.sh [style] [tidy] [release] [asan] [tsan]
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/scripts/setup.sh
@@ -23,6 +23,12 @@ stage_style() {
     tools/scripts/check-includes.sh
 }
 
+# Checks every file of the release build with the checks of .clang-tidy, which fail on any finding.
+stage_tidy() {
+    cmake --preset release -DVEXARION_WERROR=ON --log-level=WARNING
+    run-clang-tidy-16 -p build -j "$(job_count)" -quiet 2> >(grep -v ' warnings\? generated\.$' >&2)
+}
+
 stage_release() {
     build release build all
     run_tests build
@@ -42,9 +48,9 @@ stage_tsan() {
 }
 
 stages=("$@")
-((${#stages[@]})) || stages=(style release asan tsan)
+((${#stages[@]})) || stages=(style tidy release asan tsan)
 for stage in "${stages[@]}"; do
-    declare -F "stage_$stage" >/dev/null || { echo "usage: $0 [style] [release] [asan] [tsan]" >&2; exit 2; }
+    declare -F "stage_$stage" >/dev/null || { echo "usage: $0 [style] [tidy] [release] [asan] [tsan]" >&2; exit 2; }
 done
 
 install_missing_packages
