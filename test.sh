@@ -38,7 +38,7 @@ stage_release() {
 
 stage_asan() {
     build asan build-asan test-programs
-    run_tests build-asan
+    LSAN_OPTIONS="suppressions='$PWD/tests/lsan-suppressions.txt'" run_tests build-asan
 }
 
 # The tests of code that shares data between threads have "Thread" in their names.
