@@ -13,6 +13,8 @@
 #include "framework/haptics/AndroidFeedbackConstants.h"
 #include "framework/haptics/AndroidVibrator.h"
 #include "framework/haptics/HapticManager.h"
+#include "platform/Device.h"
+#include "platform/Vibrator.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -237,16 +239,24 @@ TEST_F(HapticsTest, SystemFeedbackPlaysByTheNumbersTheDeviceGaveAtStartUp) {
     };
 
     EXPECT_THAT(playAll(true), ElementsAre(10, 10, 10, 10, 10, 30, 10, 10, 10));
+    // Each holds the device's own number for the system's constant of that name.
+    const Vibrator& vibrator = Device::Current().Vibrator();
     std::set<int> ids;
-    for (auto feedback : {AndroidFeedbackConstants::ClockTick(), AndroidFeedbackConstants::ContextClick(),
-                          AndroidFeedbackConstants::KeyboardPress(), AndroidFeedbackConstants::KeyboardRelease(),
-                          AndroidFeedbackConstants::KeyboardTap(), AndroidFeedbackConstants::LongPress(),
-                          AndroidFeedbackConstants::TextHandleMove(), AndroidFeedbackConstants::VirtualKey(),
-                          AndroidFeedbackConstants::VirtualKeyRelease()}) {
+    for (const auto& [feedback, name] : {std::pair{AndroidFeedbackConstants::ClockTick(), "CLOCK_TICK"},
+                                         {AndroidFeedbackConstants::ContextClick(), "CONTEXT_CLICK"},
+                                         {AndroidFeedbackConstants::KeyboardPress(), "KEYBOARD_PRESS"},
+                                         {AndroidFeedbackConstants::KeyboardRelease(), "KEYBOARD_RELEASE"},
+                                         {AndroidFeedbackConstants::KeyboardTap(), "KEYBOARD_TAP"},
+                                         {AndroidFeedbackConstants::LongPress(), "LONG_PRESS"},
+                                         {AndroidFeedbackConstants::TextHandleMove(), "TEXT_HANDLE_MOVE"},
+                                         {AndroidFeedbackConstants::VirtualKey(), "VIRTUAL_KEY"},
+                                         {AndroidFeedbackConstants::VirtualKeyRelease(), "VIRTUAL_KEY_RELEASE"}}) {
+        EXPECT_EQ(feedback.Id(), vibrator.FeedbackConstant(name)) << name;
         ids.insert(feedback.Id());
     }
     EXPECT_EQ(ids.size(), 9u);
     EXPECT_FALSE(ids.contains(AndroidFeedbackConstants::Feedback::Unknown));
+    EXPECT_FALSE(AndroidVibrator::PerformHapticFeedback(AndroidFeedbackConstants::Feedback()));
 
     // Before the constants are read, or without a vibrator, there is nothing to play.
     EXPECT_THAT(playAll(false), IsEmpty());
