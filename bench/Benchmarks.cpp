@@ -124,12 +124,15 @@ void Render(benchmark::State& state, RenderQuality quality, int asteroids) {
     const auto frame = [&] { StepAndDraw(battle.Game()); };
     for (int i = 0; i < WarmUpFrames; ++i) frame();
     int drawCalls = 0;
+    int triangles = 0;
     for (auto _ : state) {
         battle.MakeLossesGood();
         TimeIteration(state, frame);
         drawCalls = std::max(drawCalls, graphics->Statistics().drawCalls);
+        triangles = std::max(triangles, graphics->Statistics().triangles);
     }
     state.counters["draw_calls"] = drawCalls;
+    state.counters["triangles"] = triangles;
     const char* picture = std::getenv("VEXARION_BENCH_PICTURE");  // to see what was measured
     if (picture && !graphics->TakePicture().SavePng(picture)) state.SkipWithError("cannot write the picture");
 }

@@ -14,6 +14,8 @@ Model StationArc();
 Model StationHub();
 Model StationArray();
 
-// Rocks of about radius 1; `number` is from 1 to 3.
-Model Asteroid(int number);
-Model Debris(int number);
+// Rocks of about radius 1; `number` is from 1 to 3. From afar the same rock has a quarter of the faces, with the
+// same corners.
+enum class RockDetail { Near, Far };
+Model Asteroid(int number, RockDetail detail = RockDetail::Near);
+Model Debris(int number, RockDetail detail = RockDetail::Near);

@@ -152,7 +152,7 @@ void Model::AddPair(const Model& part) {
     Add(part, Scaled({-1, 1, 1}));
 }
 
-void Model::Save(const std::string& path, size_t triangleBudget) const {
+void Model::Save(const std::string& path, size_t triangleBudget, const Model* farView) const {
     if (triangles.size() > triangleBudget) {
         throw std::runtime_error(fmt::format("{} has {} triangles; {} fit", path, triangles.size(), triangleBudget));
     }
@@ -160,9 +160,13 @@ void Model::Save(const std::string& path, size_t triangleBudget) const {
     file.asset.version = "2.0";
     file.asset.generator = "vexarion-art";
     file.buffers.emplace_back();
-    file.meshes.emplace_back().primitives = {AddPrimitive(file, triangles)};
-    file.nodes.emplace_back().mesh = 0;
-    file.scenes.emplace_back().nodes = {0};
+    for (const Model* view : {this, farView}) {
+        if (!view) continue;
+        const int index = static_cast<int>(file.meshes.size());
+        file.meshes.emplace_back().primitives = {AddPrimitive(file, view->triangles)};
+        file.nodes.emplace_back().mesh = index;
+        file.scenes.emplace_back().nodes = {index};
+    }
     file.defaultScene = 0;
     if (!tinygltf::TinyGLTF().WriteGltfSceneToFile(&file, path + ".glb", true, true, false, true)) {
         throw std::runtime_error("Cannot write " + path + ".glb");

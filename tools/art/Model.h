@@ -49,8 +49,9 @@ public:
     // Adds the part and its mirror image across x = 0.
     void AddPair(const Model& part);
 
-    // Writes binary glTF, adding the extension. Throws when the model has more triangles than its budget.
-    void Save(const std::string& path, size_t triangleBudget) const;
+    // Writes binary glTF, adding the extension. Throws when the model has more triangles than its budget. A far view
+    // goes into a second scene, which the game draws while the model is small on the screen.
+    void Save(const std::string& path, size_t triangleBudget, const Model* farView = nullptr) const;
 
     std::vector<Triangle> triangles;
 };

@@ -10,13 +10,14 @@ namespace {
 
 using Corners = std::array<vec3, 3>;
 
-// The 80 faces of a once-divided icosahedron on the unit sphere.
-std::vector<Corners> SphereFaces() {
+// The faces of an icosahedron on the unit sphere: 20, or 80 once divided.
+std::vector<Corners> SphereFaces(RockDetail detail) {
     const auto ringPoint = [](int step) {
         return normalize(vec3(std::cos(step * Tau / 10), step % 2 ? -0.5f : 0.5f, std::sin(step * Tau / 10)));
     };
     std::vector<Corners> faces;
     const auto divide = [&](vec3 a, vec3 b, vec3 c) {
+        if (detail == RockDetail::Far) return faces.push_back({a, b, c});
         const vec3 ab = normalize(a + b), bc = normalize(b + c), ca = normalize(c + a);
         faces.insert(faces.end(), {{a, ab, ca}, {b, bc, ab}, {c, ca, bc}, {ab, bc, ca}});
     };
@@ -29,9 +30,9 @@ std::vector<Corners> SphereFaces() {
 }
 
 // Reshapes the sphere: `carve` gives the position and paint of the rock's surface in each direction.
-Model Rock(const std::function<std::pair<vec3, Paint>(vec3 direction)>& carve) {
+Model Rock(RockDetail detail, const std::function<std::pair<vec3, Paint>(vec3 direction)>& carve) {
     Model rock;
-    for (const Corners& face : SphereFaces()) {
+    for (const Corners& face : SphereFaces(detail)) {
         const std::array corners = {carve(face[0]), carve(face[1]), carve(face[2])};
         const Outline outline = {corners[0].first, corners[1].first, corners[2].first};
         rock.AddFace(outline, outline[0] + outline[1] + outline[2], {});
@@ -56,10 +57,10 @@ float ChippedRadius(vec3 direction, int seed, int chips, float depth) {
 
 }  // namespace
 
-Model Asteroid(int number) {
+Model Asteroid(int number, RockDetail detail) {
     constexpr vec3 Proportions[] = {{1, 0.9f, 1}, {1.25f, 0.72f, 0.82f}, {1.05f, 0.7f, 1.12f}};
     constexpr uint32_t Stones[] = {0x9a9088, 0xa08468, 0x808898};
-    return Rock([&](vec3 direction) {
+    return Rock(detail, [&](vec3 direction) {
         const float radius = ChippedRadius(direction, number * 5, 9, 0.32f);
         const float shade =
             0.85f + 0.9f * (radius - 0.9f) + 0.25f * Noise(direction * 4.3f, number);  // hollows are dark
@@ -68,8 +69,8 @@ Model Asteroid(int number) {
 }
 
 // A slab of cold crust above, tapering to rock that still glows below.
-Model Debris(int number) {
-    return Rock([&](vec3 direction) {
+Model Debris(int number, RockDetail detail) {
+    return Rock(detail, [&](vec3 direction) {
         const float taper =
             1 / std::max({direction.y / 0.35f, 1.25f * std::hypot(direction.x, direction.z) - 0.75f * direction.y,
                           -1.6f * direction.y});

@@ -10,6 +10,7 @@
 
 constexpr int MinSphereSegments = 12;
 constexpr float MaxOutlineError = 0.6f;  // pixels
+constexpr float FarViewPixels = 12;      // the radius on the screen up to which a file's far view stands in
 
 std::shared_ptr<Mesh> Mesh::FromFile(const std::string& fullPath) {
     std::string magic(4, '\0');
@@ -37,10 +38,21 @@ void Mesh::Declare(Fields& fields) {
 }
 
 const MeshData& Mesh::Data() const {
-    if (!data) {
+    if (data) return *data;
+    if (file.empty()) {
         data = Build();
         coarser = MakeCoarser();
+        return *data;
     }
+
+    std::string error;
+    std::vector<MeshData> views = MeshData::LoadGltf(file, error);
+    if (views.empty()) {
+        Log::Error("{}: {}", Path(), error);
+        views.emplace_back();
+    }
+    data = std::move(views[0]);
+    if (views.size() > 1) coarser = Create(std::move(views[1]));
     return *data;
 }
 
@@ -63,7 +75,9 @@ float Mesh::Radius() const {
 
 const Mesh& Mesh::AtPixelRadius(float pixels) const {
     Data();
-    const bool coarserWillDo = coarser && pixels * (1 - std::cos(Math::Pi / coarser->segments)) <= MaxOutlineError;
+    if (!coarser) return *this;
+    const bool coarserWillDo = file.empty() ? pixels * (1 - std::cos(Math::Pi / coarser->segments)) <= MaxOutlineError
+                                            : pixels <= FarViewPixels;
     return coarserWillDo ? coarser->AtPixelRadius(pixels) : *this;
 }
 
@@ -79,12 +93,6 @@ std::shared_ptr<Mesh> Mesh::MakeCoarser() const {
 }
 
 MeshData Mesh::Build() const {
-    if (!file.empty()) {
-        std::string error;
-        std::optional<MeshData> loaded = MeshData::LoadGltf(file, error);
-        if (!loaded) Log::Error("{}: {}", Path(), error);
-        return std::move(loaded).value_or(MeshData());
-    }
     switch (shape) {
         case MeshShape::Quad: return MeshData::Quad();
         case MeshShape::Cube: return MeshData::Cube();

@@ -15,7 +15,8 @@ ENUM_NAMES(MeshShape, Quad, Cube, Sphere, Ring, Disc)
 
 // Triangles to draw. In content it is the path of a .glb file, or a shape written in place, such as
 // `{shape: Sphere, segments: 32}` or `{shape: Ring, innerRadius: 0.6}`. A file is read when it is first needed.
-// A sphere's `segments` are the most it gets: it is drawn with fewer while it is small on the screen.
+// A sphere's `segments` are the most it gets: it is drawn with fewer while it is small on the screen. So is a file with
+// a second scene, its far view.
 class Mesh final : public Asset {
 public:
     static std::shared_ptr<Mesh> FromFile(const std::string& fullPath);
@@ -33,7 +34,7 @@ public:
 private:
     friend class GpuStore;
 
-    MeshData Build() const;
+    MeshData Build() const;  // of a shape
     std::shared_ptr<Mesh> MakeCoarser() const;
 
     std::string file;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ struct MeshData {
     // A disc of radius 1 in the xz plane, with the texture laid flat over it.
     static MeshData Disc(int segments);
 
-    // Every triangle of a binary glTF file's scene, in the engine's axes. Nothing, and a reason in `error`, when the
-    // file cannot be used.
-    static std::optional<MeshData> LoadGltf(const std::string& file, std::string& error);
+    // Every triangle of each scene of a binary glTF file, in the engine's axes, the default scene first. Nothing, and
+    // a reason in `error`, when the file cannot be used.
+    static std::vector<MeshData> LoadGltf(const std::string& file, std::string& error);
 };

@@ -111,21 +111,27 @@ void AddNode(MeshData& mesh, const tinygltf::Model& model, int index, const glm:
 
 }  // namespace
 
-std::optional<MeshData> MeshData::LoadGltf(const std::string& file, std::string& error) {
+std::vector<MeshData> MeshData::LoadGltf(const std::string& file, std::string& error) {
     tinygltf::Model model;
     std::string warning;
-    if (!tinygltf::TinyGLTF().LoadBinaryFromFile(&model, &error, &warning, file)) return std::nullopt;
+    if (!tinygltf::TinyGLTF().LoadBinaryFromFile(&model, &error, &warning, file)) return {};
 
     // glTF's x axis points the other way. Its pictures are then ours, so the winding stays as it is.
     const glm::dmat4 toEngineAxes = glm::scale(glm::dmat4(1.0), {-1, 1, 1});
-    MeshData mesh;
+    const int defaultScene = std::max(model.defaultScene, 0);
+    std::vector<int> scenes = {defaultScene};
+    for (int scene = 0; scene < std::ssize(model.scenes); ++scene) {
+        if (scene != defaultScene) scenes.push_back(scene);
+    }
+    std::vector<MeshData> meshes;
     try {
-        for (const int node : model.scenes.at(std::max(model.defaultScene, 0)).nodes) {
-            AddNode(mesh, model, node, toEngineAxes, 0);
+        for (const int scene : scenes) {
+            MeshData& mesh = meshes.emplace_back();
+            for (const int node : model.scenes.at(scene).nodes) AddNode(mesh, model, node, toEngineAxes, 0);
         }
     } catch (const std::exception& problem) {
         error = problem.what();
-        return std::nullopt;
+        return {};
     }
-    return mesh;
+    return meshes;
 }

@@ -186,6 +186,19 @@ TEST_F(RenderTest, OnlyADifferenceBeyondTheMainColourCostsADrawCall) {
     EXPECT_EQ(WorldDrawCalls(), 1);
 }
 
+TEST_F(RenderTest, ModelWithAFarViewDrawsItWhileSmallOnTheScreen) {
+    SceneObject* rock = Spawn("MeshRenderer: {mesh: models/asteroid_1.glb, material: materials/Unlit.yaml}");
+    const auto trianglesAt = [&](float distance) {
+        rock->SetPosition({0, 0, distance});
+        graphics->DrawOffscreen();
+        return graphics->Statistics().triangles;
+    };
+    // The camera sees 32 pixels across at a distance of 1.
+    EXPECT_EQ(trianglesAt(2), 80);
+    EXPECT_EQ(trianglesAt(4), 20);
+    EXPECT_EQ(trianglesAt(300), 20);
+}
+
 TEST_F(RenderTest, TransparentThingsDrawFromFarToNearUnlessOrderedAndStayBehindSolidOnes) {
     AddSquare({0, 0, 2}, {1, 0, 0}, "materials/Sprite.yaml");
     MeshRenderer* far = AddSquare({0, 0, 3}, {0, 1, 0}, "materials/Sprite.yaml");
