@@ -16,6 +16,5 @@ Model StationArray();
 
 // Rocks of about radius 1; `number` is from 1 to 3. From afar the same rock has a quarter of the faces, with the
 // same corners.
-enum class RockDetail { Near, Far };
-Model Asteroid(int number, RockDetail detail = RockDetail::Near);
-Model Debris(int number, RockDetail detail = RockDetail::Near);
+Model Asteroid(int number, Detail detail = Detail::Near);
+Model Debris(int number, Detail detail = Detail::Near);

@@ -14,6 +14,9 @@ constexpr Paint Glowing(uint32_t colour, float glow = 1) { return {Rgb(colour), 
 
 using Outline = std::vector<vec3>;
 
+// What is numerous on the screen comes with a far view too, drawn while it is small.
+enum class Detail { Near, Far };
+
 // A triangle mesh with vertex colours: right-handed, +y up, +z forward, front faces counter-clockwise.
 class Model {
 public:

@@ -11,13 +11,13 @@ namespace {
 using Corners = std::array<vec3, 3>;
 
 // The faces of an icosahedron on the unit sphere: 20, or 80 once divided.
-std::vector<Corners> SphereFaces(RockDetail detail) {
+std::vector<Corners> SphereFaces(Detail detail) {
     const auto ringPoint = [](int step) {
         return normalize(vec3(std::cos(step * Tau / 10), step % 2 ? -0.5f : 0.5f, std::sin(step * Tau / 10)));
     };
     std::vector<Corners> faces;
     const auto divide = [&](vec3 a, vec3 b, vec3 c) {
-        if (detail == RockDetail::Far) return faces.push_back({a, b, c});
+        if (detail == Detail::Far) return faces.push_back({a, b, c});
         const vec3 ab = normalize(a + b), bc = normalize(b + c), ca = normalize(c + a);
         faces.insert(faces.end(), {{a, ab, ca}, {b, bc, ab}, {c, ca, bc}, {ab, bc, ca}});
     };
@@ -30,7 +30,7 @@ std::vector<Corners> SphereFaces(RockDetail detail) {
 }
 
 // Reshapes the sphere: `carve` gives the position and paint of the rock's surface in each direction.
-Model Rock(RockDetail detail, const std::function<std::pair<vec3, Paint>(vec3 direction)>& carve) {
+Model Rock(Detail detail, const std::function<std::pair<vec3, Paint>(vec3 direction)>& carve) {
     Model rock;
     for (const Corners& face : SphereFaces(detail)) {
         const std::array corners = {carve(face[0]), carve(face[1]), carve(face[2])};
@@ -57,7 +57,7 @@ float ChippedRadius(vec3 direction, int seed, int chips, float depth) {
 
 }  // namespace
 
-Model Asteroid(int number, RockDetail detail) {
+Model Asteroid(int number, Detail detail) {
     constexpr vec3 Proportions[] = {{1, 0.9f, 1}, {1.25f, 0.72f, 0.82f}, {1.05f, 0.7f, 1.12f}};
     constexpr uint32_t Stones[] = {0x9a9088, 0xa08468, 0x808898};
     return Rock(detail, [&](vec3 direction) {
@@ -69,7 +69,7 @@ Model Asteroid(int number, RockDetail detail) {
 }
 
 // A slab of cold crust above, tapering to rock that still glows below.
-Model Debris(int number, RockDetail detail) {
+Model Debris(int number, Detail detail) {
     return Rock(detail, [&](vec3 direction) {
         const float taper =
             1 / std::max({direction.y / 0.35f, 1.25f * std::hypot(direction.x, direction.z) - 0.75f * direction.y,
