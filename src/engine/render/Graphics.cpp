@@ -23,7 +23,7 @@ public:
     void DrawFrame(RenderTarget* output);
 
     Painter painter;
-    RenderTarget offscreen;
+    RenderTarget offscreen{RenderTarget::Depth::With};
     std::optional<WarmUp> warmUp;
 
 private:
@@ -42,21 +42,28 @@ void Graphics::Device::DrawFrame(RenderTarget* output) {
     const bool isGood = RenderSettings::Quality() == RenderQuality::Good;
     Camera* camera = Camera::Main();
     const float bloom = isGood && camera ? camera->Bloom() : 0;
+    // At Low quality, at the screen's own resolution, nothing is added to the world on its way to the screen.
+    const bool isDirect = !isGood && RenderSettings::RenderScale() == 1;
+    const auto bindOutput = [&] {
+        if (output) {
+            output->Bind(size);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, size.x, size.y);
+        }
+    };
 
     painter.Store().ReleaseUnused();
-    world.Bind(glm::round(Vec2(size) * RenderSettings::RenderScale()));
+    isDirect ? bindOutput() : world.Bind(glm::round(Vec2(size) * RenderSettings::RenderScale()));
     if (warmUp) warmUp->Continue();
 
     painter.Statistics() = {};
     DrawWorld(camera);
-    if (bloom > 0) postProcess.MakeBloom(world);
-    if (output) {
-        output->Bind(size);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, size.x, size.y);
+    if (!isDirect) {
+        if (bloom > 0) postProcess.MakeBloom(world);
+        bindOutput();
+        postProcess.Compose(world, bloom, isGood && world.Size() == size);
     }
-    postProcess.Compose(world, bloom, isGood && world.Size() == size);
     DrawScreen(size);
     painter.Statistics().deviceObjects = static_cast<int>(painter.Store().ObjectCount());
 }

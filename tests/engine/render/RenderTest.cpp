@@ -49,7 +49,7 @@ protected:
     Pixel Centre() { return graphics->TakePicture().At(Size / 2, Size / 2); }
     int WorldDrawCalls() {
         graphics->DrawOffscreen();
-        return graphics->Statistics().drawCalls - 1;  // one brings the world to the screen
+        return graphics->Statistics().drawCalls;  // at Low quality the world is drawn straight to the screen
     }
 
     Ref<Camera> camera;
