@@ -1,5 +1,6 @@
 #include "engine/ui/Typesetter.h"
 
+#include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
@@ -28,16 +29,20 @@ constexpr const char* FontFiles[] = {
     "truetype/noto/NotoSansSymbols2-Regular.ttf",
     "truetype/noto/NotoSansMath-Regular.ttf",
     "truetype/wqy/wqy-microhei.ttc",
+    "opentype/ipafont-gothic/ipag.ttf",
     "truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
 };
 constexpr std::string_view FontFolder = "/usr/share/fonts/";
 
-// By FontFace, each in the order in which its families are tried.
+// By FontFace, each in the order in which its families are tried; {} stands for those of Chinese characters.
 constexpr const char* Families[] = {
-    "Jura,Noto Sans,Noto Sans Arabic,WenQuanYi Micro Hei,Noto Sans Symbols,Noto Sans Symbols2,Noto Sans Math",
-    "Noto Sans,Noto Sans Arabic,WenQuanYi Micro Hei,Noto Sans Symbols,Noto Sans Symbols2,Noto Sans Math",
+    "Jura,Noto Sans,Noto Sans Arabic,{},Noto Sans Symbols,Noto Sans Symbols2,Noto Sans Math",
+    "Noto Sans,Noto Sans Arabic,{},Noto Sans Symbols,Noto Sans Symbols2,Noto Sans Math",
     "Material Icons",
 };
+// Japanese writes some Chinese characters in forms of its own.
+constexpr const char* HanFamilies = "WenQuanYi Micro Hei,IPAGothic";
+constexpr const char* JapaneseHanFamilies = "IPAGothic,WenQuanYi Micro Hei";
 constexpr PangoWeight Weights[] = {PANGO_WEIGHT_LIGHT, PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_MEDIUM, PANGO_WEIGHT_SEMIBOLD,
                                    PANGO_WEIGHT_BOLD};
 
@@ -121,7 +126,16 @@ public:
         cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
         pango_cairo_context_set_font_options(context.get(), options.get());
         pango_context_set_round_glyph_positions(context.get(), false);
-        pango_context_set_language(context.get(), pango_language_from_string("en"));
+        SetLanguage("en");
+    }
+
+    void SetLanguage(std::string_view tag) {
+        const std::string name(tag);
+        pango_context_set_language(context.get(), pango_language_from_string(name.c_str()));
+        const bool isJapanese = tag == "ja" || tag.starts_with("ja-");
+        for (size_t face = 0; face < std::size(Families); ++face)
+            families[face] = fmt::format(fmt::runtime(Families[face]), isJapanese ? JapaneseHanFamilies : HanFamilies);
+        remembered.clear();
     }
 
     std::shared_ptr<const ShapedText> Shape(std::string_view text, const TextFormat& format) {
@@ -183,7 +197,7 @@ private:
         const FontWeight weight = lacksWeight ? FontWeight::Medium : format.weight;
 
         Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-        pango_font_description_set_family(font.get(), Families[size_t(format.face)]);
+        pango_font_description_set_family(font.get(), families[size_t(format.face)].c_str());
         pango_font_description_set_weight(font.get(), Weights[size_t(weight)]);
         pango_font_description_set_absolute_size(font.get(), UnitsPerEm);
 
@@ -311,7 +325,8 @@ private:
 
     Handle<cairo_font_options_t, cairo_font_options_destroy> options{cairo_font_options_create()};
     Object<PangoContext> context;
-    std::vector<KnownGlyph> glyphs;  // by GlyphId
+    std::string families[std::size(Families)];  // by FontFace
+    std::vector<KnownGlyph> glyphs;             // by GlyphId
     std::map<std::pair<cairo_font_face_t*, PangoGlyph>, GlyphId> glyphIds;
     std::unordered_multimap<size_t, Remembered> remembered;  // by the hash of the text
 };
@@ -319,6 +334,8 @@ private:
 PerRun<Fonts> fonts;
 
 }  // namespace
+
+void Typesetter::SetLanguage(std::string_view tag) { fonts->SetLanguage(tag); }
 
 std::shared_ptr<const ShapedText> Typesetter::Shape(std::string_view text, const TextFormat& format) {
     return fonts->Shape(text, format);

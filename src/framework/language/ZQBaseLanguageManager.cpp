@@ -1,13 +1,43 @@
 #include "framework/language/ZQBaseLanguageManager.h"
 
 #include "engine/core/Translation.h"
+#include "engine/ui/Typesetter.h"
 #include "framework/base/ZQBase.h"
 #include "framework/language/ZQBaseLanguageChecker.h"
+#include "framework/language/ZQBaseLanguageTagToName.h"
 
 namespace ZQ::Base::Language {
 namespace {
 
 PerRun<ZQBaseLanguageManager> instance;
+
+std::string_view TagOf(ZQBaseLanguage language) {
+    using Tags = ZQBaseLanguageTagToName;
+    switch (language) {
+        case ZQBaseLanguage::ChineseSimplified: return Tags::ChineseSimplified;
+        case ZQBaseLanguage::ChineseTraditional: return Tags::ChineseTraditional;
+        case ZQBaseLanguage::Danish: return Tags::Danish;
+        case ZQBaseLanguage::Dutch: return Tags::Dutch;
+        case ZQBaseLanguage::English: return Tags::English;
+        case ZQBaseLanguage::EnglishAU: return Tags::EnglishAU;
+        case ZQBaseLanguage::EnglishGB: return Tags::EnglishGB;
+        case ZQBaseLanguage::Finnish: return Tags::Finnish;
+        case ZQBaseLanguage::French: return Tags::French;
+        case ZQBaseLanguage::German: return Tags::German;
+        case ZQBaseLanguage::Indonesian: return Tags::Indonesian;
+        case ZQBaseLanguage::Italian: return Tags::Italian;
+        case ZQBaseLanguage::Japanese: return Tags::Japanese;
+        case ZQBaseLanguage::Korean: return Tags::Korean;
+        case ZQBaseLanguage::Portuguese: return Tags::Portuguese;
+        case ZQBaseLanguage::Russian: return Tags::Russian;
+        case ZQBaseLanguage::Spanish: return Tags::Spanish;
+        case ZQBaseLanguage::Swedish: return Tags::Swedish;
+        case ZQBaseLanguage::Turkish: return Tags::Turkish;
+        case ZQBaseLanguage::Polish: return "pl";
+        case ZQBaseLanguage::Arabic: return "ar";
+    }
+    return Tags::English;
+}
 
 std::string LookUp(const LanguageDictionary& dictionary, std::string_view text) {
     const auto entry = dictionary.find(text);
@@ -30,7 +60,10 @@ void ZQBaseLanguageManager::InstallTranslator() {
     });
 }
 
-ZQBaseLanguageManager::ZQBaseLanguageManager() : language(Services::ZQBaseLanguageChecker::GetLanguage()) {}
+ZQBaseLanguageManager::ZQBaseLanguageManager() : language(Services::ZQBaseLanguageChecker::GetLanguage()) {
+    // Texts are laid out by the rules of their language, and Chinese characters take its forms.
+    Typesetter::SetLanguage(TagOf(language));
+}
 
 void ZQBaseLanguageManager::LoadModuleLanguage(const std::string& moduleKey, std::function<void()> onComplete) {
     if (IsModuleLanguageLoaded(moduleKey)) {

@@ -146,6 +146,20 @@ TEST_F(LayoutTest, ArabicRunsFromTheRightAndAShapedTextIsRemembered) {
     EXPECT_EQ(shaped, Typesetter::Shape("سلام", {.letterSpacing = 0.5f}));
 }
 
+TEST_F(LayoutTest, JapaneseDrawsChineseCharactersInItsOwnForms) {
+    // 直 is one of the characters that Chinese and Japanese write differently.
+    const auto pictureIn = [](std::string_view language) {
+        Typesetter::SetLanguage(language);
+        const auto shaped = Typesetter::Shape("直", {});
+        EXPECT_FALSE(shaped->hasMissingGlyphs);
+        return Typesetter::Rasterize(shaped->glyphs.at(0).id, 64, 0).pixels;
+    };
+    const auto chinese = pictureIn("zh-CN");
+    EXPECT_NE(pictureIn("ja"), chinese);
+    EXPECT_EQ(pictureIn("ko"), chinese);
+    Typesetter::SetLanguage("en");
+}
+
 TEST_F(LayoutTest, WrappedLinesAreBalancedAndKoreanAndKatakanaWordsStayWhole) {
     // The distinct heights of the glyphs' baselines, top line first.
     auto linesOf = [](const ShapedText& shaped) {
