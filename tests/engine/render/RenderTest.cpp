@@ -269,14 +269,21 @@ TEST_F(RenderTest, BrokenShaderIsReportedOnceWithItsLine) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("0 is Broken.glsl"), HasSubstr("0:3"))));
 }
 
-TEST_F(RenderTest, WarmUpCompilesEveryMaterialWithoutShowingIt) {
+TEST_F(RenderTest, WarmUpCompilesEveryMaterialAndUploadsBothViewsOfAModelWithoutShowingThem) {
     ASSERT_FALSE(Content::LoadAll<Material>("materials").empty());
+    const std::shared_ptr<Mesh> rock = Content::Load<Mesh>("models/asteroid_1.glb");
     graphics->StartWarmUp();
     while (graphics->IsWarmingUp()) ASSERT_EQ(Centre(), Black);
 
     const int objects = graphics->Statistics().deviceObjects;
     Spawn("{position: [0, 0, 1], SpriteRenderer: {material: materials/Hologram.yaml}}");
+    // A rock near the camera and one so far that it is drawn from its far view.
+    for (const float distance : {2.0f, 300.0f}) {
+        Spawn("MeshRenderer: {mesh: models/asteroid_1.glb, material: materials/Unlit.yaml}")
+            ->SetPosition({0, 0, distance});
+    }
     EXPECT_NE(Centre(), Black);
+    EXPECT_EQ(graphics->Statistics().triangles, 2 + 80 + 20);  // the sprite, the near rock and the far one
     EXPECT_EQ(graphics->Statistics().deviceObjects, objects);
 }
 

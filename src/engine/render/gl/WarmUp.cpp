@@ -64,7 +64,10 @@ bool WarmUp::Step() {
     if (UploadDecoded()) return true;
 
     if (!waiting.meshes.empty()) {
-        if (const Mesh* mesh = TakeLast(waiting.meshes)) painter.Store().Bind(*mesh);
+        if (const Mesh* mesh = TakeLast(waiting.meshes)) {
+            painter.Store().Bind(*mesh);
+            painter.Store().Bind(mesh->AtPixelRadius(0));  // its far view, if the file has one
+        }
         // NOLINTNEXTLINE(bugprone-branch-clone): pictures still decoding come before the other work
     } else if (!decodings.empty()) {
         return false;
