@@ -137,8 +137,16 @@ TEST_F(RenderDataTest, BadDrawingContentIsRefusedAtLoad) {
 }
 
 TEST_F(RenderDataTest, TrianglesOfShapesAndModelsFaceTheWayOfTheirNormals) {
-    for (const MeshData& mesh : {MeshData::Quad(), MeshData::Cube(), MeshData::Sphere(8), MeshData::Ring(0.5f, 8),
-                                 Content::Load<Mesh>("models/ship_1.glb")->Data()}) {
+    std::vector<MeshData> meshes = {MeshData::Quad(), MeshData::Cube(), MeshData::Sphere(8), MeshData::Ring(0.5f, 8)};
+    // Each model near and from afar.
+    const std::vector<std::string> models = Content::List("models", ".glb");
+    ASSERT_FALSE(models.empty());
+    for (const std::string& path : models) {
+        const auto model = Content::Load<Mesh>(path);
+        meshes.push_back(model->Data());
+        meshes.push_back(model->AtPixelRadius(0).Data());
+    }
+    for (const MeshData& mesh : meshes) {
         ASSERT_FALSE(mesh.indices.empty());
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
             const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]]; };
