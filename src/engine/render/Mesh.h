@@ -28,7 +28,8 @@ public:
     void SetData(MeshData value);
     // The distance of the farthest vertex from the origin.
     float Radius() const;
-    // The mesh to draw when its radius covers so many pixels: for a small sphere, one of fewer segments.
+    // The mesh to draw when its radius covers so many pixels: for a small sphere, one of fewer segments; for a small
+    // model, its far view.
     const Mesh& AtPixelRadius(float pixels) const;
 
 private:
