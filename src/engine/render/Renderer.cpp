@@ -12,6 +12,10 @@ void Renderer::Declare(Fields& fields) {
     fields.Add("sortingOrder", sortingOrder);
 }
 
+// The default material is loaded with the renderer, not at its first drawing, so that a warm-up meets it before a
+// pooled renderer first shows.
+void Renderer::OnCreated() { SharedMaterial(); }
+
 const std::shared_ptr<Material>& Renderer::SharedMaterial() const {
     if (!material && DefaultMaterialPath()) material = Content::Load<Material>(DefaultMaterialPath());
     return material;

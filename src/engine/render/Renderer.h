@@ -8,8 +8,8 @@
 #include "engine/scene/Component.h"
 
 // A component that cameras see while it is active and enabled. Its looks can differ from its shared material's in
-// two ways: by values laid over it, or by a copy of its own. A subclass that overrides OnEnabled or OnDisabled calls
-// this class's.
+// two ways: by values laid over it, or by a copy of its own. A subclass that overrides OnCreated, OnEnabled or
+// OnDisabled calls this class's.
 class Renderer : public Component, public ActiveList<Renderer> {
 public:
     void Declare(Fields& fields) override;
@@ -31,6 +31,7 @@ public:
     void SetSortingOrder(int value) { sortingOrder = value; }
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override { Join(); }
     void OnDisabled() override { Leave(); }
 

@@ -295,6 +295,15 @@ TEST_F(RenderTest, WarmUpCompilesEveryMaterialAndUploadsBothViewsOfAModelWithout
     EXPECT_EQ(graphics->Statistics().deviceObjects, objects);
 }
 
+// A pool makes its lines hidden at load and shows the first one in battle: its material must be warm by then.
+TEST_F(RenderTest, WarmUpTakesOnTheDefaultMaterialOfAHiddenRenderer) {
+    graphics->StartWarmUp();
+    while (graphics->IsWarmingUp()) graphics->DrawOffscreen();
+
+    Spawn("{active: false, GlowLine: {end: [0, 0, 3]}}");
+    EXPECT_TRUE(graphics->IsWarmingUp());
+}
+
 TEST_F(RenderTest, DeviceAndEngineCanEachOutliveTheOther) {
     AddSquare({0, 0, 1}, {1, 0, 0});
     EXPECT_EQ(Centre(), Red);

@@ -27,7 +27,10 @@ void Trail::Declare(Fields& fields) {
         "segments", [this] { return segments >= 1 && segments <= MaxSegments; }, "must be 1 to 30");
 }
 
-void Trail::OnCreated() { samples.reserve(segments + 1); }
+void Trail::OnCreated() {
+    Renderer::OnCreated();
+    samples.reserve(segments + 1);
+}
 
 void Trail::OnEnabled() {
     Renderer::OnEnabled();
