@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <deque>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <optional>
 
@@ -27,13 +28,16 @@ public:
     std::optional<WarmUp> warmUp;
 
 private:
-    void DrawWorld(Camera* camera);
-    void DrawCamera(const Camera& camera, const Lighting& lighting);
-    void DrawScreen(Vec2 size);
+    // Returns how many cameras' lists are ready: the main camera's first, then those of its overlays.
+    int GatherWorld(Camera* camera);
+    void GatherScreen(Vec2 size);
+    void DrawWorld(const Camera* camera, int views);
+    void DrawScreen();
 
     PostProcess postProcess{painter};
     RenderTarget world{RenderTarget::Depth::With};
-    DrawList list;
+    std::deque<DrawList> cameraLists;
+    DrawList screenList;
     std::vector<ScreenDrawer*> screenDrawers;
 };
 
@@ -54,50 +58,47 @@ void Graphics::Device::DrawFrame(RenderTarget* output) {
     };
 
     painter.Store().ReleaseUnused();
+    // All is gathered before anything is drawn, and what that changed in textures, such as the glyphs that texts add
+    // to their atlas, goes to the device at once. Changed while the device may still be drawing, a texture would make
+    // this thread wait until it has finished.
+    const int views = GatherWorld(camera);
+    GatherScreen(size);
+    painter.Store().UploadChanges();
+
     isDirect ? bindOutput() : world.Bind(glm::round(Vec2(size) * RenderSettings::RenderScale()));
     if (warmUp) warmUp->Continue();
 
     painter.Statistics() = {};
-    DrawWorld(camera);
+    DrawWorld(camera, views);
     if (!isDirect) {
         if (bloom > 0) postProcess.MakeBloom(world);
         bindOutput();
         postProcess.Compose(world, bloom, isGood && world.Size() == size);
     }
-    DrawScreen(size);
+    DrawScreen();
     painter.Statistics().deviceObjects = static_cast<int>(painter.Store().ObjectCount());
 }
 
-void Graphics::Device::DrawWorld(Camera* camera) {
-    painter.ViewValues().SetVector("uTime", {Time::Now(), Time::UnscaledNow(), 0, 0});
-    painter.Clear(camera ? camera->Background() : Color::Black);
-    if (!camera) return;
-
-    const Lighting lighting = Light::Current(camera->Object()->Rotation());
-    DrawCamera(*camera, lighting);
+int Graphics::Device::GatherWorld(Camera* camera) {
+    if (!camera) return 0;
+    int views = 0;
+    const auto gather = [&](const Camera& view) {
+        if (std::ssize(cameraLists) == views) cameraLists.emplace_back();
+        DrawList& list = cameraLists[views++];
+        list.Begin(view.View(), DrawList::Order::Sorted);
+        for (Renderer* renderer : Renderer::Members()) {
+            if (view.SeesLayer(renderer->Object()->Layer())) renderer->Submit(list);
+        }
+        list.Finish();
+    };
+    gather(*camera);
     for (const Camera* overlay : camera->Stack()) {
-        if (!overlay || !overlay->IsActiveAndEnabled()) continue;
-        painter.ClearDepth();
-        DrawCamera(*overlay, lighting);
+        if (overlay && overlay->IsActiveAndEnabled()) gather(*overlay);
     }
+    return views;
 }
 
-void Graphics::Device::DrawCamera(const Camera& camera, const Lighting& lighting) {
-    list.Begin(camera.View(), DrawList::Order::Sorted);
-    for (Renderer* renderer : Renderer::Members()) {
-        if (camera.SeesLayer(renderer->Object()->Layer())) renderer->Submit(list);
-    }
-    list.Finish();
-
-    PropertyBlock& values = painter.ViewValues();
-    values.SetVector("uCameraPosition", {list.View().position, 1});
-    values.SetVector("uLightDirection", {lighting.towardsLight, 0});
-    values.SetColor("uLightColor", lighting.color);
-    values.SetColor("uAmbientColor", lighting.ambient);
-    painter.Draw(list);
-}
-
-void Graphics::Device::DrawScreen(Vec2 size) {
+void Graphics::Device::GatherScreen(Vec2 size) {
     // Inserted one by one, since a stable sort would allocate.
     screenDrawers.clear();
     for (ScreenDrawer* drawer : ScreenDrawer::Members()) {
@@ -109,11 +110,32 @@ void Graphics::Device::DrawScreen(Vec2 size) {
     // The screen has no depth: every z lands in the middle of the clip volume.
     DrawView view{.viewProjection = glm::ortho(0.0f, size.x, 0.0f, size.y), .pixelSize = 1};
     view.viewProjection[2][2] = 0;
-    list.Begin(view, DrawList::Order::AsAdded);
-    for (ScreenDrawer* drawer : screenDrawers) drawer->DrawOnScreen(list);
-    list.Finish();
+    screenList.Begin(view, DrawList::Order::AsAdded);
+    for (ScreenDrawer* drawer : screenDrawers) drawer->DrawOnScreen(screenList);
+    screenList.Finish();
+}
+
+void Graphics::Device::DrawWorld(const Camera* camera, int views) {
+    painter.ViewValues().SetVector("uTime", {Time::Now(), Time::UnscaledNow(), 0, 0});
+    painter.Clear(camera ? camera->Background() : Color::Black);
+    if (!camera) return;
+
+    const Lighting lighting = Light::Current(camera->Object()->Rotation());
+    PropertyBlock& values = painter.ViewValues();
+    values.SetVector("uLightDirection", {lighting.towardsLight, 0});
+    values.SetColor("uLightColor", lighting.color);
+    values.SetColor("uAmbientColor", lighting.ambient);
+    for (int i = 0; i < views; ++i) {
+        const DrawList& list = cameraLists[i];
+        if (i > 0) painter.ClearDepth();
+        values.SetVector("uCameraPosition", {list.View().position, 1});
+        painter.Draw(list);
+    }
+}
+
+void Graphics::Device::DrawScreen() {
     painter.ClearDepth();
-    painter.Draw(list);
+    painter.Draw(screenList);
 }
 
 Graphics::Graphics() : device(std::make_unique<Device>()) {}

@@ -56,6 +56,7 @@ void Texture::Update(int x, int y, int areaWidth, int areaHeight, const std::uin
     }
     const bool wasUnchanged = changedRows.begin == changedRows.end;
     changedRows = {wasUnchanged ? y : std::min(changedRows.begin, y), std::max(changedRows.end, y + areaHeight)};
+    if (wasUnchanged) Changed().push_back(this);
 }
 
 void Texture::Update(const Bitmap& bitmap) {
@@ -102,7 +103,18 @@ std::span<const std::uint8_t> Texture::BytesFrom(int row) const {
     return std::span(bytes).subspan(RowSize() * row);
 }
 
+Texture::~Texture() {
+    if (changedRows.begin != changedRows.end) std::erase(Changed(), this);
+}
+
+std::vector<const Texture*>& Texture::Changed() {
+    // Never destroyed, so that a texture that outlives the others can still leave it.
+    static auto* const changed = new std::vector<const Texture*>();
+    return *changed;
+}
+
 void Texture::OnUploaded() const {
+    if (changedRows.begin != changedRows.end) std::erase(Changed(), this);
     changedRows = {};
     if (files.empty()) return;
 

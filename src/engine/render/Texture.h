@@ -24,6 +24,7 @@ public:
     // All zero to begin with.
     static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::Rgba);
     static std::shared_ptr<Texture> Create(const Bitmap& bitmap);
+    ~Texture() override;
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -56,6 +57,8 @@ private:
     void DecodeFile(std::size_t index) const;
     std::span<const std::uint8_t> BytesFrom(int row) const;
     void OnUploaded() const;
+    // Those made at run time whose changes the device has not taken yet, in no order.
+    static std::vector<const Texture*>& Changed();
 
     int width = 0;
     int height = 0;

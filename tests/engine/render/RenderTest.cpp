@@ -178,6 +178,21 @@ TEST_F(RenderTest, ThingsAppearWhereTheCameraSaysWithTheirTextureUpright) {
     EXPECT_EQ(Texture::FromFile(folder.Path() + "/picture.png")->ToBitmap(), picture);
 }
 
+TEST_F(RenderTest, ATextureChangedAndLetGoBeforeTheNextFrameLeavesTheOthersToShowTheirChanges) {
+    auto* sprite = Spawn("{position: [0, 0, 1], SpriteRenderer: {}}")->Get<SpriteRenderer>();
+    std::shared_ptr<Texture> dropped = Texture::Create(Bitmap(1, 1, Red));
+    const std::shared_ptr<Texture> kept = Texture::Create(Bitmap(1, 1, Red));
+    for (const auto& texture : {dropped, kept}) {
+        sprite->SetSprite(texture);
+        EXPECT_EQ(Centre(), Red);  // now on the device
+    }
+    dropped->Update(Bitmap(1, 1, Green));
+    kept->Update(Bitmap(1, 1, Blue));
+    EXPECT_EQ(dropped.use_count(), 1);
+    dropped.reset();
+    EXPECT_EQ(Centre(), Blue);
+}
+
 TEST_F(RenderTest, OnlyADifferenceBeyondTheMainColourCostsADrawCall) {
     AddSquare({-1, 0, 2}, {1, 0, 0});
     AddSquare({0, 0, 2}, {0, 0, 1})->MaterialInstance()->SetMainColor(Color::Black);

@@ -72,6 +72,14 @@ bool GpuStore::Renew(GpuHandle& handle) {
 
 bool GpuStore::Holds(const Texture& texture) const { return texture.gpu && !texture.gpu->released; }
 
+void GpuStore::UploadChanges() {
+    // From the back, since each upload takes its texture off the list.
+    std::vector<const Texture*>& changed = Texture::Changed();
+    for (std::size_t i = changed.size(); i-- > 0;) {
+        if (i < changed.size() && Holds(*changed[i])) Bind(*changed[i]);
+    }
+}
+
 void GpuStore::Bind(const Texture& texture) {
     const bool isNew = Renew(texture.gpu);
     if (isNew) glGenTextures(1, &texture.gpu->texture);

@@ -34,6 +34,9 @@ public:
     GpuStore& operator=(const GpuStore&) = delete;
 
     bool Holds(const Texture& texture) const;
+    // Brings the changes of those textures made at run time that the device holds. Called before a frame draws
+    // anything, it spares the wait that changing a texture costs while the device may still be drawing with it.
+    void UploadChanges();
     // Binds it to the active texture unit.
     void Bind(const Texture& texture);
     // Binds its vertex array.
