@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -81,7 +82,9 @@ struct Page {
 
 struct Atlas {
     Page page;
-    std::shared_ptr<Texture> previous;  // the frame being drawn may still refer to it
+    // The pages filled up in the frame of the last to fill up: what that frame has gathered may still refer to them.
+    std::vector<std::shared_ptr<Texture>> previous;
+    int previousFrame = -1;
 
     void MakeRoom(int width, int height) {
         if (page.x + width > GlyphAtlas::Size) {
@@ -89,7 +92,9 @@ struct Atlas {
             page.x = page.rowHeight = 0;
         }
         if (page.y + height > GlyphAtlas::Size) {
-            previous = page.texture;
+            if (previousFrame != Time::FrameCount()) previous.clear();
+            previousFrame = Time::FrameCount();
+            previous.push_back(std::move(page.texture));
             page = {};
         }
         page.rowHeight = std::max(page.rowHeight, height);

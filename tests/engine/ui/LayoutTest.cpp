@@ -5,6 +5,8 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Gradient.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -158,6 +160,24 @@ TEST_F(LayoutTest, JapaneseDrawsChineseCharactersInItsOwnForms) {
     EXPECT_NE(pictureIn("ja"), chinese);
     EXPECT_EQ(pictureIn("ko"), chinese);
     Typesetter::SetLanguage("en");
+}
+
+TEST_F(LayoutTest, AtlasPagesFilledUpInOneFrameAllStayForItsDrawing) {
+    // Enough different Chinese characters to fill two pages.
+    std::string characters;
+    for (char32_t character = 0x4e00; character < 0x4e00 + 3000; ++character) {
+        for (const int shift : {12, 6, 0}) {  // in UTF-8, three bytes each
+            characters += char((shift == 12 ? 0xe0 : 0x80) | ((character >> shift) & (shift == 12 ? 0x0f : 0x3f)));
+        }
+    }
+    const auto shaped = Typesetter::Shape(characters, {});
+    std::vector<const Texture*> pages = {GlyphAtlas::CurrentTexture()};
+    for (const ShapedText::Glyph& glyph : shaped->glyphs) {
+        GlyphAtlas::Find(glyph.id);
+        if (GlyphAtlas::CurrentTexture() != pages.back()) pages.push_back(GlyphAtlas::CurrentTexture());
+    }
+    ASSERT_GE(pages.size(), 3u);
+    for (const Texture* page : pages) EXPECT_EQ(page->Width(), GlyphAtlas::Size);  // still there
 }
 
 TEST_F(LayoutTest, WrappedLinesAreBalancedAndKoreanAndKatakanaWordsStayWhole) {
