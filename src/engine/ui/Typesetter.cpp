@@ -130,9 +130,9 @@ public:
     }
 
     void SetLanguage(std::string_view tag) {
-        const std::string name(tag);
-        pango_context_set_language(context.get(), pango_language_from_string(name.c_str()));
-        const bool isJapanese = tag == "ja" || tag.starts_with("ja-");
+        PangoLanguage* language = pango_language_from_string(std::string(tag).c_str());
+        pango_context_set_language(context.get(), language);
+        const bool isJapanese = pango_language_matches(language, "ja");
         for (size_t face = 0; face < std::size(Families); ++face)
             families[face] = fmt::format(fmt::runtime(Families[face]), isJapanese ? JapaneseHanFamilies : HanFamilies);
         remembered.clear();

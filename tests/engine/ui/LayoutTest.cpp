@@ -158,6 +158,7 @@ TEST_F(LayoutTest, JapaneseDrawsChineseCharactersInItsOwnForms) {
     };
     const auto chinese = pictureIn("zh-CN");
     EXPECT_NE(pictureIn("ja"), chinese);
+    EXPECT_EQ(pictureIn("ja_JP"), pictureIn("ja"));
     EXPECT_EQ(pictureIn("ko"), chinese);
     Typesetter::SetLanguage("en");
 }
