@@ -120,10 +120,7 @@ void AddCraft(Catalogue& catalogue) {
     add("station_part_3", 800, StationArray);
     // Scenery is numerous and small on the screen, so rocks come with a far view.
     const auto addRock = [&](const std::string& name, const std::function<Model(Detail)>& build) {
-        catalogue.push_back({"models/" + name, [=](const std::string& path) {
-                                 const Model far = build(Detail::Far);
-                                 build(Detail::Near).Save(path, 80, &far);
-                             }});
+        catalogue.push_back({"models/" + name, [=](const std::string& path) { SaveNearAndFar(build, path, 80); }});
     };
     for (int number = 1; number <= 3; ++number) {
         addRock("asteroid_" + std::to_string(number), [=](Detail detail) { return Asteroid(number, detail); });

@@ -173,6 +173,11 @@ void Model::Save(const std::string& path, size_t triangleBudget, const Model* fa
     }
 }
 
+void SaveNearAndFar(const std::function<Model(Detail)>& build, const std::string& path, size_t triangleBudget) {
+    const Model far = build(Detail::Far);
+    build(Detail::Near).Save(path, triangleBudget, &far);
+}
+
 std::vector<vec2> RoundProfile(int sides) {
     std::vector<vec2> profile;
     for (int i = 0; i < sides; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <glm/mat4x4.hpp>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ public:
 
     std::vector<Triangle> triangles;
 };
+
+// Writes what `build` makes near, with what it makes from afar as the far view.
+void SaveNearAndFar(const std::function<Model(Detail)>& build, const std::string& path, size_t triangleBudget);
 
 // A regular polygon with a flat top, as a hull profile.
 std::vector<vec2> RoundProfile(int sides);

@@ -82,9 +82,7 @@ Model TridentShip(Detail detail) {
 void AddShips(Catalogue& catalogue) {
     int number = 0;
     for (auto build : {DartShip, CrescentShip, ForkShip, TridentShip}) {
-        catalogue.push_back({"models/ship_" + std::to_string(++number), [=](const std::string& path) {
-                                 const Model far = build(Detail::Far);
-                                 build(Detail::Near).Save(path, TriangleBudget, &far);
-                             }});
+        catalogue.push_back({"models/ship_" + std::to_string(++number),
+                             [=](const std::string& path) { SaveNearAndFar(build, path, TriangleBudget); }});
     }
 }
