@@ -26,6 +26,7 @@ Camera* Camera::Main() {
 
 void Camera::Declare(Fields& fields) {
     fields.Add("fieldOfView", fieldOfView);
+    fields.Add("fitAspect", fitAspect);
     fields.Add("nearPlane", nearPlane);
     fields.Add("farPlane", farPlane);
     fields.Add("background", background);
@@ -35,6 +36,7 @@ void Camera::Declare(Fields& fields) {
     fields.Add("stack", stack);
     fields.Check(
         "nearPlane", [&] { return nearPlane > 0 && nearPlane < farPlane; }, "must lie between 0 and farPlane");
+    fields.Check("fitAspect", [&] { return fitAspect >= 0; }, "must not be negative");
 }
 
 float Camera::Aspect() const { return Screen::Aspect(); }
@@ -76,6 +78,8 @@ DrawView Camera::View() const {
 }
 
 Vec2 Camera::HalfExtent() const {
-    const float height = std::tan(Math::Radians(Math::Clamp(fieldOfView, MinFieldOfView, MaxFieldOfView)) / 2);
-    return {height * Aspect(), height};
+    const float aspect = Aspect();
+    float height = std::tan(Math::Radians(Math::Clamp(fieldOfView, MinFieldOfView, MaxFieldOfView)) / 2);
+    if (aspect < fitAspect) height = std::min(height * fitAspect / aspect, std::tan(Math::Radians(MaxFieldOfView) / 2));
+    return {height * aspect, height};
 }

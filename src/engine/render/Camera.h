@@ -18,7 +18,9 @@ public:
 
     void Declare(Fields& fields) override;
 
-    float FieldOfView() const { return fieldOfView; }  // vertical, in degrees
+    // Vertical, in degrees. On a screen narrower than `fitAspect` the picture grows taller than this instead of losing
+    // its sides, so it shows at least as much as it would at that aspect.
+    float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
     float Aspect() const;
     Color Background() const { return background; }
@@ -48,6 +50,7 @@ private:
     Vec2 HalfExtent() const;
 
     float fieldOfView = 60;
+    float fitAspect = 0;  // width by height; 0 to keep the field of view on every screen
     float nearPlane = 0.3f;
     float farPlane = 2000;
     Color background = Color::Black;
