@@ -1,5 +1,7 @@
 // The cameras, the sky behind them, and the touches that steer them.
 
+#include <fmt/core.h>
+
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -7,11 +9,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/camera/CameraController.h"
+#include "flow/hologram/HologramLevelController.h"
+#include "flow/hologram/HologramPlanet.h"
 #include "flow/input/GeneralInputReceiver.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "levels/data/LevelCameraData.h"
 #include "levels/skybox/SkyboxController.h"
-#include "support/GameTest.h"
+#include "support/BattleTest.h"
 
 namespace {
 
@@ -140,6 +144,79 @@ TEST_F(OrbitCameraTest, ItTurnsByItselfOnceNoFingerHasRestedForASecond) {
     Input::QueueTouchUp(0, {500, 300});
     RunFor(3);
     EXPECT_GT(Angles().y, yaw + 0.5f);
+}
+
+// Every level of the campaign, as its hologram and as its battle, seen from its overview as the camera turns round it,
+// on screens from a phone held upright to a wide desktop window.
+class FramingTest : public BattleTest {
+protected:
+    struct Planet {
+        std::string name;
+        Vec3 position;
+    };
+
+    FramingTest() {
+        rig->Initialize();
+        hologram.Initialize();
+    }
+    ~FramingTest() override {
+        hologram.Dispose();
+        rig->Dispose();
+    }
+
+    void StepFrame(float seconds) override {
+        BattleTest::StepFrame(seconds);
+        hologram.ExecuteHologramLevel();
+        rig->Execute();
+    }
+
+    // The level's planets and its hologram's, with the camera at the level's overview as the flow sets it up.
+    std::vector<Planet> ShowLevel(int index) {
+        using VX::Level::Data::LevelDataExtensions;
+        const auto level = Level().Data()->GetLevelData(index);
+        hologram.ShowCurrentHologramLevelForGameRestart(index);
+        const Vec3 center = LevelDataExtensions::GetCenterPosition(level.get());
+        rig->Setup(center, LevelDataExtensions::GetFurthestPlanetDistanceFromPosition(level.get(), center),
+                   level->CameraData());
+        RunFor(1.3f);
+
+        std::vector<Planet> planets;
+        for (const auto& planet : level->PlanetsData())
+            planets.push_back({fmt::format("planet {}", planet->Id()), planet->Position()});
+        for (size_t i = 0; i < hologram.Planets().size(); ++i)
+            planets.push_back({fmt::format("hologram planet {}", i), hologram.Planets()[i]->Object()->Position()});
+        return planets;
+    }
+
+    // Whether the middle of the planet, where a player taps it, lies in front of the camera and within the screen. (At
+    // some turns the lower edge of a near planet dips below a landscape screen.)
+    bool IsOnScreen(Vec3 position) const {
+        const Vec3 point = rig->TargetCameraTransform()->Get<Camera>()->WorldToViewportPoint(position);
+        return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+    }
+
+    CameraController* rig = Spawn("template: templates/OrbitCamera.yaml")->Get<CameraController>();
+    HologramLevelController hologram;
+};
+
+TEST_F(FramingTest, EveryLevelAndItsHologramStayOnScreenAtEveryTurnFromUprightPhonesToWideWindows) {
+    const int levels = Level().Data()->CountLevels();
+    ASSERT_GT(levels, 0);
+    for (int index = 1; index <= levels; ++index) {
+        const std::vector<Planet> planets = ShowLevel(index);
+        ASSERT_EQ(planets.size(), 2 * Level().Data()->GetLevelData(index)->PlanetsData().size()) << "level " << index;
+        SceneObject& pivot = *rig->TargetCameraTransform()->Parent();
+        const Vec3 overview = pivot.LocalEulerAngles();
+        for (const glm::ivec2& size : {glm::ivec2(720, 1280), {1080, 2400}, {1280, 720}, {2560, 1080}}) {
+            Screen::Resize(size.x, size.y);
+            for (float yaw = 0; yaw < 360; yaw += 10) {
+                pivot.SetLocalEulerAngles({overview.x, overview.y + yaw, 0});
+                for (const Planet& planet : planets)
+                    EXPECT_TRUE(IsOnScreen(planet.position)) << "level " << index << ", " << planet.name << ", "
+                                                             << size.x << "x" << size.y << ", turned by " << yaw;
+            }
+        }
+    }
 }
 
 using CameraStackTest = GameTest;

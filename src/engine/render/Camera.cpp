@@ -36,7 +36,8 @@ void Camera::Declare(Fields& fields) {
     fields.Add("stack", stack);
     fields.Check(
         "nearPlane", [&] { return nearPlane > 0 && nearPlane < farPlane; }, "must lie between 0 and farPlane");
-    fields.Check("fitAspect", [&] { return fitAspect >= 0; }, "must not be negative");
+    fields.Check(
+        "fitAspect", [&] { return fitAspect >= 0; }, "must not be negative");
 }
 
 float Camera::Aspect() const { return Screen::Aspect(); }

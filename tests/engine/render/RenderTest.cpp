@@ -95,6 +95,23 @@ TEST_F(RenderDataTest, CameraConvertsBetweenWorldAndScreen) {
     EXPECT_TRUE(std::isfinite(camera->ScreenPointToRay({0, 0}).direction.x));
 }
 
+TEST_F(RenderDataTest, CameraKeepsTheWidthOfItsFitAspectOnNarrowerScreensAndItsHeightOnWiderOnes) {
+    const Camera* camera = Spawn("Camera: {fieldOfView: 90, fitAspect: 2}")->Get<Camera>();
+    const Camera* plain = Spawn("Camera: {fieldOfView: 90}")->Get<Camera>();
+    struct Case {
+        glm::ivec2 screen;
+        Vec3 upperRight;  // the corner of the picture one unit ahead
+        Vec3 plainUpperRight;
+    };
+    for (const Case& each : {Case{{400, 100}, {4, 1, 1}, {4, 1, 1}}, Case{{200, 100}, {2, 1, 1}, {2, 1, 1}},
+                             Case{{100, 100}, {2, 2, 1}, {1, 1, 1}}, Case{{100, 200}, {2, 4, 1}, {0.5f, 1, 1}}}) {
+        Screen::Resize(each.screen.x, each.screen.y);
+        EXPECT_TRUE(IsNear(camera->WorldToViewportPoint(each.upperRight), {1, 1, 1})) << each.screen.x;
+        EXPECT_TRUE(IsNear(camera->ViewportPointToRay({1, 1}).direction, glm::normalize(each.upperRight)));
+        EXPECT_TRUE(IsNear(plain->WorldToViewportPoint(each.plainUpperRight), {1, 1, 1})) << each.screen.x;
+    }
+}
+
 TEST_F(RenderDataTest, MainCameraIsTheLastEnabledThatIsNoOverlay) {
     SceneObject* first = Spawn("Camera: {}");
     SceneObject* second = Spawn("Camera: {}");
