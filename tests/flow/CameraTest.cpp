@@ -207,7 +207,8 @@ TEST_F(FramingTest, EveryLevelAndItsHologramStayOnScreenAtEveryTurnFromUprightPh
         ASSERT_EQ(planets.size(), 2 * Level().Data()->GetLevelData(index)->PlanetsData().size()) << "level " << index;
         SceneObject& pivot = *rig->TargetCameraTransform()->Parent();
         const Vec3 overview = pivot.LocalEulerAngles();
-        for (const glm::ivec2& size : {glm::ivec2(720, 1280), {1080, 2400}, {1024, 768}, {1280, 720}, {2560, 1080}}) {
+        for (const glm::ivec2& size :
+             {glm::ivec2(720, 1280), {1080, 2400}, {720, 900}, {1024, 768}, {1280, 720}, {2560, 1080}}) {
             Screen::Resize(size.x, size.y);
             for (float yaw = 0; yaw < 360; yaw += 10) {
                 pivot.SetLocalEulerAngles({overview.x, overview.y + yaw, 0});
