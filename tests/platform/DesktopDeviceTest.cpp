@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -171,6 +172,43 @@ TEST_F(DesktopDeviceTest, NotificationsCanBeCancelledInALaterRunAndADamagedSched
         std::ofstream(DataFile("notifications.json")) << damage;
         Restart();
         EXPECT_THAT(Device().Notifications().Scheduled(), IsEmpty());
+    }
+    // The latest damaged files are kept, the newest first.
+    EXPECT_EQ(DataFiles::Read(DataFile("notifications.json.damaged")),
+              R"({"lastId": 1, "channels": [], "scheduled": [7]})");
+    EXPECT_EQ(DataFiles::Read(DataFile("notifications.json.damaged.1")), R"({"lastId": 1e300})");
+    EXPECT_EQ(DataFiles::Read(DataFile("notifications.json.damaged.2")), "1e300");
+    EXPECT_FALSE(std::filesystem::exists(DataFile("notifications.json.damaged.3")));
+}
+
+TEST_F(DesktopDeviceTest, AFileThatCannotBeWrittenIsReportedOnceUntilItCanBeAgain) {
+    game.conditions.consent = DeviceConditions::Consent::Granted;
+    Device().Analytics().SetCollectionEnabled(true);
+    Device().Analytics().SetConsent({.analyticsStorage = true});
+    const struct {
+        const char* file;
+        std::function<void()> write;
+    } writers[] = {
+        {"notifications.json", [this] { Device().Notifications().Schedule({.title = "Soon"}, "news"); }},
+        {"analytics.jsonl", [this] { Device().Analytics().LogEvent({"Won"}); }},
+    };
+    for (const auto& writer : writers) {
+        const std::string path = DataFile(writer.file);
+        const auto writeOften = [&writer] {
+            for (int attempt = 0; attempt < 30; ++attempt) writer.write();
+        };
+        for (int failure = 0; failure < 2; ++failure) {
+            std::filesystem::create_directories(path + "/a folder where the file should be");
+            writeOften();
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(testing::StartsWith("cannot ")))
+                << writer.file << " in failure " << failure;
+
+            std::filesystem::remove_all(path);
+            writeOften();
+            EXPECT_TRUE(std::filesystem::is_regular_file(path)) << writer.file;
+            EXPECT_THAT(log.TakeWarnings(), IsEmpty()) << writer.file;
+            std::filesystem::remove(path);
+        }
     }
 }
 

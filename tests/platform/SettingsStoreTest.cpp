@@ -1,12 +1,14 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/TemporaryFolder.h"
@@ -103,6 +105,36 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheLastSaveIsUsed) {
     }
 }
 
+TEST_F(SettingsStoreTest, ARunOfDamagedFilesKeepsTheLatestFewAndNeverWritesOverOne) {
+    const auto damagedCopies = [this] {
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+            if (entry.path().filename().string().find("damaged") != std::string::npos) copies.push_back(entry.path());
+        }
+        return copies;
+    };
+    const std::string oldest = path + ".damaged." + std::to_string(DataFiles::DamagedCopiesKept - 1);
+    for (int run = 1; run <= DataFiles::DamagedCopiesKept + 2; ++run) {
+        SaveProgress(run);
+        Overwrite(path, "damaged in run " + std::to_string(run));
+        EXPECT_EQ(SavedProgress(), run);
+        EXPECT_EQ(damagedCopies().size(), std::min(run, DataFiles::DamagedCopiesKept));
+    }
+    const int lastRun = DataFiles::DamagedCopiesKept + 2;
+    EXPECT_EQ(DataFiles::Read(path + ".damaged"), "damaged in run " + std::to_string(lastRun));
+    EXPECT_EQ(DataFiles::Read(path + ".damaged.1"), "damaged in run " + std::to_string(lastRun - 1));
+    EXPECT_EQ(DataFiles::Read(oldest), "damaged in run 3");
+
+    // Where the oldest cannot go, the others stay, and the game goes on from its last save all the same.
+    std::filesystem::remove(oldest);
+    std::filesystem::create_directories(oldest + "/in/the/way");
+    SaveProgress(8);
+    Overwrite(path, "damaged once more");
+    EXPECT_EQ(SavedProgress(), 8);
+    EXPECT_EQ(DataFiles::Read(path + ".damaged"), "damaged in run " + std::to_string(lastRun));
+    EXPECT_EQ(DataFiles::Read(path + ".damaged.1"), "damaged in run " + std::to_string(lastRun - 1));
+}
+
 TEST_F(SettingsStoreTest, StartsAfreshWhenNothingIsLeft) {
     SaveProgress(3);
     Overwrite(path, "junk");
@@ -126,6 +158,50 @@ TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndLosesNothing) {
     EXPECT_EQ(store.GetInt("progress"), 4);
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(SavedProgress(), 4);
+}
+
+TEST_F(SettingsStoreTest, EachCauseOfARunOfFailedSavesIsReportedOnce) {
+    FileSettingsStore store(path);
+    int progress = 0;
+    const auto save = [&store, &progress] {
+        store.SetInt("progress", ++progress);
+        return store.Save();
+    };
+    const auto saveOften = [&save] {
+        for (int attempt = 0; attempt < 30; ++attempt) EXPECT_FALSE(save());
+    };
+    const std::string folder = std::filesystem::path(path).parent_path();
+    std::filesystem::create_directories(path);  // where the file should be
+
+    saveOften();
+    EXPECT_EQ(logged.size(), 1u);
+    {
+        const FullDisk fullDisk;
+        saveOften();
+    }
+    EXPECT_EQ(logged.size(), 2u);
+    saveOften();  // the first cause, heard in this run already
+    EXPECT_EQ(logged.size(), 2u);
+
+    std::filesystem::remove(path);
+    EXPECT_TRUE(save());
+    EXPECT_TRUE(save());
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the folder should be";
+    saveOften();
+    std::filesystem::remove(folder);
+    EXPECT_TRUE(save());
+    const int lastSaved = progress;
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);  // the first cause again, now in a new run
+    saveOften();
+
+    ASSERT_EQ(logged.size(), 4u) << testing::PrintToString(logged);
+    EXPECT_EQ(std::set(logged.begin(), logged.begin() + 3).size(), 3u) << testing::PrintToString(logged);
+    EXPECT_EQ(logged[3], logged[0]);
+    for (const std::string& warning : logged) EXPECT_THAT(warning, testing::StartsWith("cannot save " + path + ": "));
+    std::filesystem::remove(path);
+    EXPECT_EQ(SavedProgress(), lastSaved);
 }
 
 TEST_F(SettingsStoreTest, ADamagedFileOnAFullDiskStillLosesNothing) {

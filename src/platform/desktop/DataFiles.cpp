@@ -4,9 +4,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -53,6 +56,11 @@ fs::path MakeFolderOf(const fs::path& file) {
 std::error_code WriteNew(const std::string& path, std::string_view text, bool sync) {
     const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
     return file.IsOpen() && file.Write(text) && (!sync || file.Sync()) ? std::error_code() : LastError();
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
 }
 
 fs::path HomeFolder() {
@@ -104,4 +112,29 @@ std::error_code DataFiles::Append(const std::string& path, std::string_view text
     const std::error_code error = LastError();
     file.Truncate(sizeBefore);
     return error;
+}
+
+std::optional<std::string> DataFiles::SetAside(const std::string& path) {
+    if (!Exists(path)) return std::nullopt;
+
+    // From the file itself to the oldest copy.
+    std::vector<std::string> names = {path, path + ".damaged"};
+    for (int age = 1; age < DamagedCopiesKept; ++age) names.push_back(path + ".damaged." + std::to_string(age));
+
+    std::error_code error;
+    fs::remove(names.back(), error);
+    for (std::size_t newer = names.size() - 1; newer-- > 0;) {
+        // A copy that could not move keeps its place, and the one before it stays where it is too.
+        if (!Exists(names[newer + 1])) fs::rename(names[newer], names[newer + 1], error);
+    }
+    return Exists(path) ? std::nullopt : std::optional(names[1]);
+}
+
+void DataFiles::WriteWarnings::Note(std::error_code outcome, std::string_view action, std::string_view path) {
+    if (!outcome) {
+        heard.clear();
+    } else if (std::ranges::find(heard, outcome) == heard.end()) {
+        heard.push_back(outcome);
+        Log::Warning("cannot {} {}: {}", action, path, outcome.message());
+    }
 }

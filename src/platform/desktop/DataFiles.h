@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 // Reading and safely writing the files in the game's data folder.
 namespace DataFiles {
@@ -21,5 +22,24 @@ std::error_code Replace(const std::string& path, std::string_view text, Durabili
 
 // Adds all of the text or none of it. Makes the folder.
 std::error_code Append(const std::string& path, std::string_view text);
+
+// How many damaged versions of a file are kept beside it: the newest as `.damaged`, older ones as `.damaged.1` and on.
+constexpr int DamagedCopiesKept = 3;
+
+// Moves a damaged file out of the game's way to `.damaged`. The versions set aside before it move one name on, and the
+// oldest of them goes; none is ever written over. Returns the new name, or nothing when the file was not moved.
+std::optional<std::string> SetAside(const std::string& path);
+
+// Warns that a file cannot be written, once for each cause in a run of failures. A write that succeeds ends the run,
+// so that the next failure is heard again.
+class WriteWarnings {
+public:
+    // Takes the outcome of every write. `action` and `path` name it in the warning: "cannot ACTION PATH: cause".
+    void Note(std::error_code outcome, std::string_view action, std::string_view path);
+    bool Failing() const { return !heard.empty(); }
+
+private:
+    std::vector<std::error_code> heard;  // in this run of failures
+};
 
 }  // namespace DataFiles

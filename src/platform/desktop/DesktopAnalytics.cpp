@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "platform/ConsentService.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DesktopContext.h"
@@ -31,7 +30,6 @@ void DesktopAnalytics::LogEvent(const AnalyticsEvent& event) {
     }
 
     error = DataFiles::Append(path, line);
-    if (error && !failing) Log::Warning("cannot write {}: {}", path, error.message());
-    failing = static_cast<bool>(error);
+    warnings.Note(error, "write", path);
     if (!error && context.record) context.record->analytics.push_back(event);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/AnalyticsService.h"
+#include "platform/desktop/DataFiles.h"
 
 class ConsentService;
 struct DesktopContext;
@@ -26,5 +27,5 @@ private:
     const ConsentService& playerConsent;
     AnalyticsConsent consent;
     bool collecting = false;
-    bool failing = false;  // a run of failed writes is reported once
+    DataFiles::WriteWarnings warnings;
 };

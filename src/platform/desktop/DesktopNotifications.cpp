@@ -84,16 +84,20 @@ void DesktopNotifications::Load() {
         json.at("channels").get_to(channelIds);
         for (const nlohmann::json& entry : json.at("scheduled")) scheduled.push_back(FromJson(entry));
     } catch (const nlohmann::json::exception&) {
-        Log::Warning("{} is damaged; the schedule starts afresh", Path());
+        if (const std::optional<std::string> aside = DataFiles::SetAside(Path())) {
+            Log::Warning("{} is damaged; it is kept as {}, and the schedule starts afresh", Path(), *aside);
+        } else {
+            Log::Warning("{} is damaged; the schedule starts afresh", Path());
+        }
         channelIds.clear();
         scheduled.clear();
     }
 }
 
-void DesktopNotifications::Save() const {
+void DesktopNotifications::Save() {
     Json json = {{"lastId", lastId}, {"channels", channelIds}, {"scheduled", Json::array()}};
     for (const ScheduledNotification& entry : scheduled) json["scheduled"].push_back(ToJson(entry));
-    if (const auto error = DataFiles::Replace(Path(), ToText(json, 2) + '\n', DataFiles::Durability::SurvivesKill)) {
-        Log::Warning("cannot save {}: {}", Path(), error.message());
-    }
+    const std::error_code error =
+        DataFiles::Replace(Path(), ToText(json, 2) + '\n', DataFiles::Durability::SurvivesKill);
+    warnings.Note(error, "save", Path());
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/NotificationService.h"
+#include "platform/desktop/DataFiles.h"
 
 struct DesktopContext;
 
@@ -14,7 +15,7 @@ struct ScheduledNotification {
 };
 
 // Keeps the channels and the schedule in `notifications.json` in the data folder. Nothing on the desktop shows them,
-// so they need no permission.
+// so they need no permission. A damaged file is set aside as the settings' is.
 class DesktopNotifications final : public NotificationService {
 public:
     explicit DesktopNotifications(DesktopContext& context);
@@ -33,10 +34,11 @@ public:
 private:
     std::string Path() const;
     void Load();
-    void Save() const;
+    void Save();
 
     DesktopContext& context;
     std::vector<std::string> channelIds;
     std::vector<ScheduledNotification> scheduled;
     int lastId = 0;
+    DataFiles::WriteWarnings warnings;
 };

@@ -1,12 +1,10 @@
 #include "platform/desktop/FileSettingsStore.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DeviceJson.h"
 
 using DataFiles::Durability;
@@ -48,18 +46,15 @@ FileSettingsStore::FileSettingsStore(std::string filePath) : path(std::move(file
 }
 
 void FileSettingsStore::SetAsideDamagedFile() const {
-    const std::string aside = path + ".damaged";
-    if (std::rename(path.c_str(), aside.c_str()) == 0) Log::Warning("{} is damaged; it is kept as {}", path, aside);
+    if (const std::optional<std::string> aside = DataFiles::SetAside(path)) {
+        Log::Warning("{} is damaged; it is kept as {}", path, *aside);
+    }
 }
 
 bool FileSettingsStore::Write(const Values& all) {
     const std::string text = ToText(ToJson(all), /*indent=*/2) + '\n';
     const std::error_code error = DataFiles::Replace(path, text, Durability::SurvivesPowerLoss);
-    if (!error) {
-        DataFiles::Replace(BackupPath(), text, Durability::SurvivesKill);
-    } else if (!failing) {
-        Log::Warning("cannot save {}: {}", path, error.message());
-    }
-    failing = static_cast<bool>(error);
-    return !failing;
+    if (!error) DataFiles::Replace(BackupPath(), text, Durability::SurvivesKill);
+    warnings.Note(error, "save", path);
+    return !error;
 }

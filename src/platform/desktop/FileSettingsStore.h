@@ -3,9 +3,11 @@
 #include <string>
 
 #include "platform/SettingsStore.h"
+#include "platform/desktop/DataFiles.h"
 
 // A store in one JSON file, with a copy of the last good state beside it (`.backup`). A damaged file is set aside
-// (`.damaged`) and the copy takes its place. No failure of the disk stops the game or loses what was already saved.
+// (`.damaged`, keeping a few earlier ones) and the copy takes its place. No failure of the disk stops the game or loses
+// what was already saved.
 class FileSettingsStore final : public SettingsStore {
 public:
     explicit FileSettingsStore(std::string path);
@@ -18,5 +20,5 @@ private:
     void SetAsideDamagedFile() const;
 
     std::string path;
-    bool failing = false;  // a run of failed saves is reported once
+    DataFiles::WriteWarnings warnings;
 };
