@@ -26,6 +26,7 @@ struct DeviceInfo {
     int graphicsShaderLevel = 35;  // shader model times ten; OpenGL ES 3.0 is 35
     int processorCount = 8;
     int processorFrequency = 2400;  // MHz
+    bool hasGraphicsCard = false;   // a desktop's renderer that does not draw on the processor
 };
 
 // The seam between the game and the machine: one object holds every service for one run of the game, and a port

@@ -81,15 +81,27 @@ using DeviceFitTest = GameTest;
 
 TEST_F(DeviceFitTest, QualityIsPickedOnceFromShadersAndProcessor) {
     const struct {
-        int shaderLevel, megahertz;
+        int shaderLevel, cores, megahertz;
+        bool graphicsCard;
         RenderQuality quality;
-    } devices[] = {{30, 1958, RenderQuality::Low}, {30, 1959, RenderQuality::Good}, {25, 4000, RenderQuality::Low}};
+    } devices[] = {
+        {30, 8, 1958, false, RenderQuality::Low},
+        {30, 8, 1959, false, RenderQuality::Good},
+        {25, 8, 4000, false, RenderQuality::Low},
+        // A desktop with a software renderer is judged as a phone; with a graphics card it draws well on any processor.
+        {35, 4, 3500, false, RenderQuality::Low},
+        {35, 4, 3500, true, RenderQuality::Good},
+        {35, 1, 800, true, RenderQuality::Good},
+    };
     for (const auto& device : devices) {
-        game.conditions.info = {
-            .graphicsShaderLevel = device.shaderLevel, .processorCount = 8, .processorFrequency = device.megahertz};
+        game.conditions.info = {.graphicsShaderLevel = device.shaderLevel,
+                                .processorCount = device.cores,
+                                .processorFrequency = device.megahertz,
+                                .hasGraphicsCard = device.graphicsCard};
         Restart();
         QualityHelper::SelectQuality();
-        EXPECT_EQ(RenderSettings::Quality(), device.quality) << device.megahertz;
+        EXPECT_EQ(RenderSettings::Quality(), device.quality)
+            << device.cores << " cores at " << device.megahertz << " MHz, graphics card " << device.graphicsCard;
     }
     RenderSettings::SetQuality(RenderQuality::Good);
     QualityHelper::SelectQuality();

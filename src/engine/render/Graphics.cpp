@@ -161,3 +161,8 @@ void Graphics::StartWarmUp() {
 bool Graphics::IsWarmingUp() const { return device->warmUp && !device->warmUp->IsDone(); }
 
 FrameStatistics Graphics::Statistics() const { return device->painter.Statistics(); }
+
+std::string Graphics::RendererName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}

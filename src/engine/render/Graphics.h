@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/FrameStatistics.h"
@@ -29,6 +30,9 @@ public:
 
     // Of the last frame drawn.
     FrameStatistics Statistics() const;
+
+    // What the current context calls its renderer, such as "llvmpipe (LLVM 15.0.6, 256 bits)". Empty without one.
+    static std::string RendererName();
 
 private:
     class Device;

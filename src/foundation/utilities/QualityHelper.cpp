@@ -22,7 +22,9 @@ void QualityHelper::SelectQuality() {
     *isQualitySelected = true;
     if (Device::Identity() != PlatformIdentity::Android) return;
 
-    const bool isGood = PickQualityForAndroid(Device::Current().Info()) == QualityLevels::Good;
+    // The rule weighs a phone's processor, which on a desktop only matters while it does the drawing too.
+    const DeviceInfo& device = Device::Current().Info();
+    const bool isGood = device.hasGraphicsCard || PickQualityForAndroid(device) == QualityLevels::Good;
     RenderSettings::SetQuality(isGood ? RenderQuality::Good : RenderQuality::Low);
 }
 

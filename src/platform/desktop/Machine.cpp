@@ -3,7 +3,13 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <fstream>
+#include <string>
+
+#include "engine/render/Graphics.h"
 
 namespace {
 
@@ -48,10 +54,22 @@ void Rumble(float strength, int milliseconds) {
 
 }  // namespace
 
+bool IsGraphicsCard(std::string_view rendererName) {
+    // Mesa's, Google's, Apple's and Microsoft's.
+    constexpr std::array<std::string_view, 6> softwareRenderers = {"llvmpipe",    "softpipe",    "software",
+                                                                   "swiftshader", "gdi generic", "basic render driver"};
+    std::string name(rendererName);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return !name.empty() && std::ranges::none_of(softwareRenderers, [&name](std::string_view software) {
+        return name.find(software) != std::string::npos;
+    });
+}
+
 DeviceConditions ThisMachine() {
     DeviceConditions machine;
     machine.info.processorCount = SDL_GetCPUCount();
     machine.info.processorFrequency = ProcessorFrequency().value_or(machine.info.processorFrequency);
+    machine.info.hasGraphicsCard = IsGraphicsCard(Graphics::RendererName());
     machine.locale = SystemLocale();
     machine.vibrator = FindControllerWithMotor() != nullptr;
     machine.rumble = Rumble;
