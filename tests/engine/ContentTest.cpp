@@ -127,6 +127,9 @@ TEST_F(ContentTest, MistakesAreReportedWithFileLineAndField) {
         {"type: Tuning\ntint: #ff0000", "bad.yaml:2: tint: needs a value"},
         {"type: Tuning\ntemplate: bad.yaml", "bad.yaml:2: template: 'bad.yaml' includes itself"},
         {"children: &loop\n  A: {children: *loop}", "is nested too deeply"},
+        {"Turret:\n  mounts:\n    - {barrel: \"Barr\xe9l\"}", "bad.yaml:3: barrel: is not UTF-8 from its byte 5 on"},
+        {"Turret:\n  mood: |\n    Calm\n    \xf0\x9f\x98", "bad.yaml:2: mood: is not UTF-8 from its byte 6 on"},
+        {"Turret:\n  \xc3range: 2", "bad.yaml:2: a key is not UTF-8 from its byte 1 on"},
     };
     for (const auto& [text, message] : cases) {
         WriteContent("bad.yaml", text);

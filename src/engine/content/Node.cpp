@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/content/Utf8.h"
+
 namespace {
 
 // Aliases can make a short file endless or huge.
@@ -16,6 +18,10 @@ void Convert(const YAML::Node& source, Node& node, int depth, int& valueCount) {
     if (depth > MaxDepth || ++valueCount > MaxValues) node.Reject("is nested too deeply or repeats too often");
 
     const auto addItem = [&](const YAML::Node& value, std::string key, const YAML::Mark& mark) {
+        if (const auto at = FindInvalidUtf8(key)) {
+            Node{.file = node.file, .line = mark.line + 1}.Reject(
+                fmt::format("a key is not UTF-8 from its byte {} on", *at + 1));
+        }
         Node item{.key = std::move(key), .file = node.file, .line = mark.line + 1};
         if (node.IsMap() && node.Find(item.key)) item.Reject("is given twice");
         Convert(value, item, depth + 1, valueCount);
@@ -25,6 +31,8 @@ void Convert(const YAML::Node& source, Node& node, int depth, int& valueCount) {
     if (source.IsScalar()) {
         node.kind = Node::Kind::Scalar;
         node.text = source.Scalar();
+        if (const auto at = FindInvalidUtf8(node.text))
+            node.Reject(fmt::format("is not UTF-8 from its byte {} on", *at + 1));
     } else if (source.IsSequence()) {
         node.kind = Node::Kind::List;
         for (const YAML::Node& element : source) addItem(element, node.key, element.Mark());
@@ -88,6 +96,8 @@ void Node::Overlay(const Node& other) {
     }
 }
 
-void Node::Reject(std::string_view reason) const {
-    throw ContentError(fmt::format("{}:{}: {}{}{}", file ? *file : "", line, key, key.empty() ? "" : ": ", reason));
+std::string Node::Mistake(std::string_view reason) const {
+    return fmt::format("{}:{}: {}{}{}", file ? *file : "", line, key, key.empty() ? "" : ": ", reason);
 }
+
+void Node::Reject(std::string_view reason) const { throw ContentError(Mistake(reason)); }

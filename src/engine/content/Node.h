@@ -36,6 +36,8 @@ struct Node {
     // Lays `other` over this value: maps are merged key by key, and anything else is replaced.
     void Overlay(const Node& other);
 
+    // "file:line: key: reason", which Reject throws as a ContentError.
+    std::string Mistake(std::string_view reason) const;
     [[noreturn]] void Reject(std::string_view reason) const;
 
     Kind kind = Kind::Null;

@@ -1,6 +1,9 @@
 #include "ui/cutscenes/CutsceneConfigManager.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/Fields.h"
+#include "engine/content/Utf8.h"
 #include "framework/language/LanguageChoice.h"
 
 namespace VX::Cutscene::Configuration {
@@ -8,6 +11,10 @@ namespace VX::Cutscene::Configuration {
 void SubtitlesConfig::Declare(Fields& fields) {
     fields.Required("language", Language);
     fields.Add("subtitles", Subtitles);
+    fields.Check("subtitles", [this] {
+        const std::optional<int> line = Subtitles ? FindLineOfInvalidUtf8(Subtitles->Text()) : std::nullopt;
+        return line ? fmt::format("'{}' is not UTF-8 from its line {} on", Subtitles->Path(), *line) : "";
+    });
 }
 
 void CutsceneConfig::Declare(Fields& fields) {
