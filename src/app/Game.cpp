@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/Registration.h"
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
@@ -20,8 +23,9 @@ StartupHooks RegisterLayers() {
     return hooks;
 }
 
-void CheckContent() {
-    const std::vector<std::string> mistakes = Content::CheckAll();
+void CheckContent(const std::vector<StartupHooks::ContentCheck>& checks) {
+    std::vector<std::string> mistakes = Content::CheckAll();
+    for (const StartupHooks::ContentCheck check : checks) std::ranges::move(check(), std::back_inserter(mistakes));
     if (!mistakes.empty()) throw Game::BadContent(fmt::format("{}", fmt::join(mistakes, "\n")));
 }
 
@@ -32,8 +36,8 @@ Game::Game(Device& device, const Options& options) : device(device), engine(opti
     Screen::SetDpi(options.screenDpi);
 
     StartupHooks hooks = RegisterLayers();
+    if (options.checksContent) CheckContent(hooks.contentChecks);
     if (!options.runsStartupHooks) hooks = {};
-    if (options.checksContent) CheckContent();
 
     for (const StartupHooks::Hook hook : hooks.beforeFirstScene) hook();
     engine.LoadFirstScene(options.firstScene);

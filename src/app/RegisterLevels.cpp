@@ -2,6 +2,7 @@
 #include "engine/content/Types.h"
 #include "levels/builder/LevelMarkers.h"
 #include "levels/data/Level.h"
+#include "levels/data/LevelDataManager.h"
 #include "levels/decorations/DecorationKinds.h"
 #include "levels/decorations/DecorationPrefabSettingsContainer.h"
 #include "levels/finale/EndSequenceBigSpaceship.h"
@@ -15,8 +16,9 @@
 #include "levels/spaceship/SpaceshipBigPortal.h"
 #include "levels/spaceship/SpaceshipBigUnit.h"
 
-void RegisterLevels(StartupHooks&) {
+void RegisterLevels(StartupHooks& hooks) {
     Types::Add<VX::Level::Data::Level>();
+    hooks.contentChecks.push_back(&VX::Level::Data::LevelDataManager::FindCatalogueMistakes);
     Types::Add<MovementLine, MovementLineManager, SkyboxController, SkyboxSettingsContainer>();
     Types::Add<DecorationPrefabSettingsContainer, DecorationSolid, DecorationSolidArray, DecorationSolidSpaceStation,
                DecorationSpaceshipBigPath, DecorationStarfield>();

@@ -74,7 +74,8 @@ void LevelController::LoadLevel(int index) {
     if (const auto level = data.GetLevelData(index)) {
         LoadLevel(level.get());
     } else {
-        Log::Error("There is no level {}", index);
+        Log::Error("There is no level {} to load: the campaign has levels 1 to {}, from the files in '{}'", index,
+                   data.CountLevels(), VX::Level::Data::LevelDataManager::LevelsFolder);
     }
 }
 

@@ -1,5 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Content.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/scene/Scenes.h"
 #include "platform/StoredSettings.h"
 #include "support/GameTest.h"
@@ -26,6 +33,76 @@ TEST_F(StartupTest, BadContentStopsTheStartWithFileAndLineAndALaterStartWorks) {
     game.options.checksContent = false;
     Restart();
     Step();
+}
+
+// Each case is a folder laid over the game's content, and each mistake is named by file and line, in the check's order.
+TEST_F(StartupTest, BrokenContentFoldersAreRefusedWithFileAndLineOfEachMistake) {
+    const std::string level5 = Content::ReadText("levels/Level05.yaml").value();
+    const auto level5With = [&](std::string_view from, std::string_view to) {
+        std::string text = level5;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string gap5 = "levels/Level06.yaml:3: index: 6 follows 4, so there is no level 5";
+    const struct {
+        std::string path;
+        std::string text;
+        std::vector<std::string> mistakes;
+    } cases[] = {
+        {"levels/Level05.yaml", "", {"levels/Level05.yaml:1: is empty", gap5}},
+        {"levels/Level30.yaml", "\n", {"levels/Level30.yaml:1: is empty"}},
+        {"levels/Notes.yaml", "active: true", {"levels/Notes.yaml:1: has no type"}},
+        {"levels/Level05.yaml",
+         level5With("index: 5", "index: 4"),
+         {"levels/Level05.yaml:3: index: 4 is also the index of levels/Level04.yaml:3", gap5}},
+        {"levels/Level05.yaml",
+         level5With("index: 5", "index: 2147483647"),
+         {gap5, "levels/Level05.yaml:3: index: 2147483647 follows 30, so there are no levels 31 to 2147483646"}},
+        {"levels/Level05.yaml",
+         level5With("index: 5", "index: 0"),
+         {"levels/Level05.yaml:3: index: 0 is below 1", gap5}},
+        {"levels/Level32.yaml",
+         level5With("index: 5", "index: 32"),
+         {"levels/Level32.yaml:3: index: 32 follows 30, so there is no level 31"}},
+        // A level with a mistake of its own keeps its place in the campaign.
+        {"levels/Level05.yaml",
+         level5With("Skybox_04_Purple", "Skybox_99"),
+         {"levels/Level05.yaml:4: skybox: 'Skybox_99' is not one of"}},
+        {"levels/Level05.yaml",
+         level5With("Skybox_04_Purple", "\"Skybox_04_Purple\xff\""),
+         {"levels/Level05.yaml:4: skybox: is not UTF-8 from its byte 17 on", gap5}},
+        {"templates/Sign.yaml",
+         "Text: {text: \"Caf\xe9\"}",
+         {"templates/Sign.yaml:1: text: is not UTF-8 from its byte 4 on"}},
+        {"templates/Sign.yaml",
+         "Text: {text: Hi}\nst\xc3ray: 1",
+         {"templates/Sign.yaml:2: a key is not UTF-8 from its byte 3 on"}},
+        {"videos/LastWorld/Arabic.srt",
+         "1\n00:00:00,700 --> 00:00:04,800\n\xd8\n",
+         {"settings/CutsceneConfigManager.yaml:7: subtitles: 'videos/LastWorld/Arabic.srt' is not UTF-8 from its line "
+          "3"}},
+    };
+    game.options.checksContent = true;
+    for (const auto& [path, text, mistakes] : cases) {
+        const TemporaryFolder broken;
+        broken.Write(path, text);
+        game.options.engine.contentFolders = {broken.Path(), Content::FindFolder()};
+
+        std::vector<testing::Matcher<std::string>> matchers;
+        matchers.reserve(mistakes.size());
+        for (const std::string& mistake : mistakes) matchers.push_back(testing::HasSubstr(mistake));
+        try {
+            Restart();
+            ADD_FAILURE() << path << " passed the check";
+        } catch (const Game::BadContent& error) {
+            std::vector<std::string> lines;
+            for (std::string_view rest = error.what(); !rest.empty();) {
+                const size_t end = std::min(rest.find('\n'), rest.size());
+                lines.emplace_back(rest.substr(0, end));
+                rest.remove_prefix(std::min(end + 1, rest.size()));
+            }
+            EXPECT_THAT(lines, testing::ElementsAreArray(matchers)) << path;
+        }
+    }
 }
 
 TEST_F(StartupTest, WhatIsStoredWhileQuittingIsSaved) {
