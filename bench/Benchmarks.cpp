@@ -155,6 +155,15 @@ void GenerateBattle(benchmark::State& state) {
     for (auto _ : state) LevelDataCreator::CreateLevelData();
 }
 
+// A start on the empty scene, with the check of all content (1) and without it (0). The files are in the system's
+// cache.
+void ContentCheck(benchmark::State& state) {
+    HeadlessGame game;
+    game.options.firstScene = "Empty";
+    game.options.checksContent = state.range(0) != 0;
+    for (auto _ : state) game.Start();
+}
+
 }  // namespace
 
 BENCHMARK(FirstTitleFrame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -164,6 +173,7 @@ BENCHMARK(RenderFrame)->Arg(800)->Arg(3200)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(RenderFrameWithScenery)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderFrameWithSceneryLow)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerateBattle)->Unit(benchmark::kMillisecond);
+BENCHMARK(ContentCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     KeepHeapMemory();

@@ -25,6 +25,25 @@ TEST_F(StartupTest, TheGamesOwnContentPassesItsCheck) {
     Restart();
 }
 
+// The start-up check reads no more of a file than it needs to tell that the file is whole. This reads every byte of the
+// game's pictures, sounds and films, and decodes the pictures, as nothing else does before they are shown.
+TEST_F(StartupTest, TheGamesOwnFilesAreWholeToTheLastByte) {
+    game.options.engine.contentFolders.clear();
+    Restart();
+    EXPECT_THAT(Content::CheckAll(Content::Depth::Whole), testing::IsEmpty());
+}
+
+// A card cut short once passed the check, and then stayed blank in the game with an error that named no line.
+TEST_F(StartupTest, APictureCutShortStopsTheStartAtTheLineThatNamesIt) {
+    const std::string card = Content::ReadText("textures/ui/card_campaign.jpg").value();
+    WriteContent("textures/ui/card_campaign.jpg", card.substr(0, card.size() * 3 / 4));
+    game.options.checksContent = true;
+    EXPECT_THAT([&] { Restart(); },
+                testing::ThrowsMessage<Game::BadContent>(testing::StartsWith(
+                    "templates/title/ModeCard.yaml:8: texture: 'textures/ui/card_campaign.jpg' cannot be loaded: "
+                    "card_campaign.jpg is cut short")));
+}
+
 TEST_F(StartupTest, BadContentStopsTheStartWithFileAndLineAndALaterStartWorks) {
     WriteContent("templates/Bad.yaml", "scale: 1\nNoSuchComponent: {}\n");
     game.options.checksContent = true;

@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Types.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/video/VideoClip.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -45,10 +50,22 @@ struct Turret : Component {
     Template<Turret> spare;
 };
 
+// Files in formats of their own.
+struct Media : Asset {
+    void Declare(Fields& fields) override {
+        fields.Optional("picture", picture);
+        fields.Optional("sound", sound);
+        fields.Optional("film", film);
+    }
+    std::shared_ptr<Texture> picture;
+    std::shared_ptr<AudioClip> sound;
+    std::optional<VideoClip> film;
+};
+
 class ContentTest : public EngineTest {
 protected:
     ContentTest() {
-        Types::Add<Tuning, Turret>();
+        Types::Add<Tuning, Turret, Media>();
         WriteContent("fast.yaml", "{type: Tuning, speed: 9, tint: '#ff0000'}");
         WriteContent("turret.yaml", R"(
 Turret: {range: 3, mood: Angry, tuning: fast.yaml, mounts: [{barrel: Barrel}]}
@@ -136,6 +153,84 @@ TEST_F(ContentTest, MistakesAreReportedWithFileLineAndField) {
         Restart();
         Content::SetFolders({ContentFolders().front()});
         EXPECT_THAT(Content::CheckAll(), testing::ElementsAre(testing::HasSubstr(message))) << text;
+    }
+}
+
+// Each file is made from one of the game's own, cut short or with bytes changed.
+TEST_F(ContentTest, DamagedFilesAreReportedWhereTheyAreNamed) {
+    const auto read = [](const char* path) { return Content::ReadText(path).value(); };
+    const std::string jpeg = read("textures/ui/card_campaign.jpg"), png = read("textures/ui/logo.png");
+    const std::string sound = read("sounds/effects/SFX_Victory.ogg"), film = read("videos/LastWorld.ogv");
+    using Files = std::vector<std::pair<std::string, std::string>>;  // path and bytes
+    Files sky;
+    for (const char* face : {"px", "nx", "py", "ny", "pz", "nz"}) {
+        sky.emplace_back(fmt::format("sky/{}.jpg", face),
+                         read(fmt::format("textures/skies/blue/{}.jpg", face).c_str()));
+    }
+    const auto cut = [](const std::string& bytes, std::size_t size) { return bytes.substr(0, size); };
+    const auto changed = [](std::string bytes, std::size_t at, std::size_t count = 1) {
+        for (std::size_t i = at; i < at + count; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x55);
+        return bytes;
+    };
+    const auto skyWith = [&](std::size_t face, const std::string& bytes) {
+        Files files = sky;
+        files[face].second = bytes;
+        return files;
+    };
+    const auto skyWithout = [&](std::size_t face) {
+        Files files = sky;
+        files.erase(files.begin() + static_cast<std::ptrdiff_t>(face));
+        return files;
+    };
+
+    struct Case {
+        Files files;
+        const char* field;
+        const char* message;
+        bool isFoundAtStart = true;  // else only by a check of every byte
+    };
+    const std::vector<Case> cases = {
+        {{{"a.jpg", cut(jpeg, jpeg.size() / 2)}}, "picture: a.jpg", "'a.jpg' cannot be loaded: a.jpg is cut short"},
+        {{{"a.jpg", cut(jpeg, 400)}}, "picture: a.jpg", "a.jpg is cut short"},
+        {{{"a.jpg", changed(jpeg, 20)}}, "picture: a.jpg", "a.jpg is damaged"},  // the second segment's marker
+        {{{"a.jpg", changed(jpeg, jpeg.size() / 2, 4000)}}, "picture: a.jpg", "a.jpg is damaged", false},
+        {{{"a.png", cut(png, png.size() - 1)}}, "picture: a.png", "a.png is cut short"},
+        {{{"a.png", changed(png, png.size() / 2)}}, "picture: a.png", "a.png is damaged"},
+        {{{"a.png", sound}}, "picture: a.png", "a.png is no readable picture"},
+        {{{"a.png", png}}, "picture: b.png", "'b.png' is not in the content folder"},
+        {skyWith(1, jpeg), "picture: sky", "'sky' cannot be loaded: nx.jpg is 640x640, unlike px.jpg"},
+        {skyWithout(5), "picture: sky", "nz.jpg is missing"},
+        {skyWith(2, cut(sky[2].second, 9000)), "picture: sky", "py.jpg is cut short"},
+        {{{"a.ogg", cut(sound, sound.size() / 2)}}, "sound: a.ogg", "'a.ogg' cannot be loaded: its end is missing"},
+        {{{"a.ogg", cut(sound, sound.rfind("OggS"))}}, "sound: a.ogg", "its end is missing"},  // a page short
+        {{{"a.ogg", changed(sound, 40)}}, "sound: a.ogg", "not an Ogg Vorbis file"},
+        {{{"a.ogg", changed(sound, sound.size() / 2)}}, "sound: a.ogg", "a part of it is damaged", false},
+        {{{"a.ogg", jpeg}}, "sound: a.ogg", "not an Ogg Vorbis file"},
+        {{{"a.ogv", cut(film, film.size() - 100)}}, "film: a.ogv", "'a.ogv' cannot be loaded: its end is missing"},
+        {{{"a.ogv", changed(film, 30)}}, "film: a.ogv", "not an Ogg Theora file"},
+        {{{"a.ogv", changed(film, 300)}}, "film: a.ogv", "a part of it is damaged"},
+        {{{"a.ogv", changed(film, film.size() / 2)}}, "film: a.ogv", "a part of it is damaged", false},
+        {{{"a.ogv", sound}}, "film: a.ogv", "not an Ogg Theora file"},
+        {{}, "film: a.ogv", "bad.yaml:2: film: 'a.ogv' is not in the content folder"},
+    };
+    for (const Case& each : cases) {
+        for (const auto& [path, bytes] : each.files) WriteContent(path, bytes);
+        WriteContent("bad.yaml", fmt::format("type: Media\n{}", each.field));
+        const std::string_view field(each.field);
+        const std::string where = fmt::format("bad.yaml:2: {}: ", field.substr(0, field.find(':')));
+        for (const Content::Depth depth : {Content::Depth::Headers, Content::Depth::Whole}) {
+            Restart();
+            Content::SetFolders({ContentFolders().front()});
+            const std::vector<std::string> errors = Content::CheckAll(depth);
+            if (depth == Content::Depth::Headers && !each.isFoundAtStart) {
+                EXPECT_THAT(errors, testing::IsEmpty()) << each.message;
+            } else {
+                EXPECT_THAT(errors, testing::ElementsAre(
+                                        testing::AllOf(testing::StartsWith(where), testing::HasSubstr(each.message))))
+                    << each.message << (depth == Content::Depth::Whole ? ", reading every byte" : "");
+            }
+        }
+        for (const auto& [path, bytes] : each.files) std::filesystem::remove(ContentFolders().front() + "/" + path);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Typesetter.h"
@@ -45,7 +47,7 @@ TEST(SubtitlesParserTest, KeepsItsRulesOnTheFuzzersCorpus) {
 
 class CutsceneTest : public ScreenControlsTest {
 protected:
-    // Level 1 has a film, and level 2 one that is missing.
+    // Level 1 has a film, and level 2 one that goes missing once it has been loaded.
     void OpenScreen() {
         WriteContent("settings/CutsceneConfigManager.yaml", R"(
 type: CutsceneConfigManager
@@ -53,8 +55,10 @@ _cutscenes:
   - {levelIndex: 1, videoClip: videos/LastWorld.ogv}
   - {levelIndex: 2, videoClip: videos/Missing.ogv}
 )");
+        WriteContent("videos/Missing.ogv", Content::ReadText("videos/LastWorld.ogv").value());
         StartWithHooks();
         screen = Spawn("template: templates/story/Cutscene.yaml");
+        std::filesystem::remove(Content::FullPath("videos/Missing.ogv").value());
         GlobalMusicManager::Instance()->PlayMusic("Music");
         RunFor(1);
     }

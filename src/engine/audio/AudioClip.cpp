@@ -5,11 +5,20 @@
 
 #include "engine/audio/AudioState.h"
 #include "engine/audio/VorbisDecoder.h"
+#include "engine/content/Content.h"
+#include "engine/video/OggPages.h"
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& fullPath) {
     std::ostringstream bytes;
     bytes << std::ifstream(fullPath, std::ios::binary).rdbuf();
-    return FromBytes(std::move(bytes).str());
+    auto clip = FromBytes(std::move(bytes).str());
+    // The decoder would pass over a damaged page, and end early where the file does.
+    if (Content::LoadingDepth() == Content::Depth::Whole) {
+        OggPages::CheckAll(*clip->encoded);
+    } else {
+        OggPages::CheckEnd(*clip->encoded);
+    }
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string bytes) {

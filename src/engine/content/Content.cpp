@@ -27,6 +27,7 @@ struct Library {
     ByPath<std::shared_ptr<Asset>> assets;
     ByPath<std::unique_ptr<SceneObject>> originals;
     std::set<std::string, std::less<>> loading;
+    Content::Depth depth = Content::Depth::Headers;
 };
 PerRun<Library> library;
 
@@ -47,6 +48,14 @@ public:
 
 private:
     std::string path;
+};
+
+// Sets the depth of a check while it runs.
+class DepthGuard {
+public:
+    explicit DepthGuard(Content::Depth depth) { library->depth = depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    ~DepthGuard() { library->depth = Content::Depth::Headers; }
 };
 
 // An asset's values laid over those of the file that it names as its template.
@@ -180,7 +189,10 @@ void Content::RejectType(std::string_view path, const std::type_info& wanted, co
     RejectFile(path, fmt::format("holds no {}", Types::NameOf(wanted)), from);
 }
 
-std::vector<std::string> Content::CheckAll() {
+Content::Depth Content::LoadingDepth() { return library->depth; }
+
+std::vector<std::string> Content::CheckAll(Depth depth) {
+    const DepthGuard guard(depth);
     std::vector<std::string> errors;
     for (const std::string& path : List("", ".yaml")) {
         try {

@@ -67,8 +67,14 @@ public:
         }
     }
 
+    // How closely a file in a format of its own is read while it loads. At start-up its headers are, and enough to tell
+    // that it is whole; the content tests also read every byte and decode every picture, which takes a second or two.
+    enum class Depth { Headers, Whole };
+
     // Loads every YAML file of the content, and with it all that it refers to. Returns the errors found.
-    static std::vector<std::string> CheckAll();
+    static std::vector<std::string> CheckAll(Depth depth = Depth::Headers);
+    // That of the check under way; Headers at any other time.
+    static Depth LoadingDepth();
     static bool IsAssetFile(std::string_view path);
 
 private:

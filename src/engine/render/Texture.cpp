@@ -1,15 +1,129 @@
 #include "engine/render/Texture.h"
 
+#include <fmt/core.h>
 #include <stb_image.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/render/WarmUpList.h"
+
+namespace {
+
+constexpr std::string_view PngSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr std::string_view JpegStart("\xff\xd8", 2);
+constexpr std::string_view JpegEnd("\xff\xd9", 2);
+
+std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) value = value << CHAR_BIT | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// Each chunk is whole and holds its checksum, from the header to the end.
+void CheckPng(std::string_view bytes, const std::string& name) {
+    constexpr std::size_t LengthAndType = 8, Checksum = 4;
+    bool isFirst = true;
+    for (std::size_t at = PngSignature.size();;) {
+        if (bytes.size() - at < LengthAndType + Checksum) throw std::runtime_error(name + " is cut short");
+        const std::uint32_t length = ReadBigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - LengthAndType - Checksum) throw std::runtime_error(name + " is cut short");
+
+        const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+        const auto checksum = static_cast<std::uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()), static_cast<uInt>(typeAndData.size())));
+        const std::string_view type = typeAndData.substr(0, 4);
+        if (checksum != ReadBigEndian(bytes, at + LengthAndType + length, 4) || (isFirst && type != "IHDR")) {
+            throw std::runtime_error(name + " is damaged");
+        }
+        if (type == "IEND") return;
+        at += LengthAndType + length + Checksum;
+        isFirst = false;
+    }
+}
+
+// The segments before the picture's data are whole; false when they go on past the bytes that are read so far. Damage
+// in the data itself shows only when it is decoded.
+bool CheckJpegHeaders(std::string_view bytes, std::size_t fileSize, const std::string& name) {
+    constexpr unsigned char StartOfScan = 0xda;
+    for (std::size_t at = JpegStart.size();;) {
+        if (fileSize - at < 4) throw std::runtime_error(name + " is cut short");
+        if (bytes.size() < at + 4) return false;
+        if (static_cast<std::uint8_t>(bytes[at]) != UINT8_MAX) throw std::runtime_error(name + " is damaged");
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (marker == UINT8_MAX) {  // a fill byte
+            ++at;
+            continue;
+        }
+        const std::uint32_t length = ReadBigEndian(bytes, at + 2, 2);
+        if (length < 2) throw std::runtime_error(name + " is damaged");
+        if (length > fileSize - at - 2) throw std::runtime_error(name + " is cut short");
+        if (marker == StartOfScan) return true;
+        at += 2 + length;
+    }
+}
+
+// Up to `count` bytes from `offset` on.
+std::string ReadPart(std::ifstream& stream, std::size_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    stream.seekg(static_cast<std::streamoff>(offset));
+    stream.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    stream.clear();
+    return bytes;
+}
+
+// Returns the picture's width and height. A JPEG is read only up to its data and at its end, and the pixels are
+// decoded only by a check of the whole content.
+std::pair<int, int> CheckPicture(const std::string& file, const std::string& name) {
+    constexpr std::size_t HeadBytes = 64 * 1024;
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (!stream) throw std::runtime_error(name + " is missing");
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0));
+    std::string bytes = ReadPart(stream, 0, std::min(size, HeadBytes));
+
+    int width = 0, height = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                               &height, nullptr)) {
+        throw std::runtime_error(name + " is no readable picture");
+    }
+    const auto readAll = [&] {
+        if (bytes.size() < size) bytes = ReadPart(stream, 0, size);
+        if (bytes.size() < size) throw std::runtime_error(name + " cannot be read");
+    };
+    if (bytes.starts_with(PngSignature)) {
+        readAll();
+        CheckPng(bytes, name);
+    } else if (bytes.starts_with(JpegStart)) {
+        if (!CheckJpegHeaders(bytes, size, name)) {
+            readAll();
+            CheckJpegHeaders(bytes, size, name);
+        }
+        if (ReadPart(stream, size - JpegEnd.size(), JpegEnd.size()) != JpegEnd) {
+            throw std::runtime_error(name + " is cut short");
+        }
+    } else {
+        throw std::runtime_error(name + " is no PNG or JPEG picture");
+    }
+    if (Content::LoadingDepth() == Content::Depth::Whole) {
+        const std::optional<Bitmap> bitmap = Bitmap::Load(file);
+        if (!bitmap || bitmap->width != width || bitmap->height != height) {
+            throw std::runtime_error(name + " is damaged");
+        }
+    }
+    return {width, height};
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& fullPath) {
     std::shared_ptr<Texture> texture(new Texture);
@@ -22,9 +136,14 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& fullPath) {
     }
 
     for (const std::string& file : texture->files) {
-        if (!stbi_info(file.c_str(), &texture->width, &texture->height, nullptr)) {
-            throw std::runtime_error(std::filesystem::path(file).filename().string() + " is no readable picture");
+        const std::string name = std::filesystem::path(file).filename().string();
+        const auto [width, height] = CheckPicture(file, name);
+        if (file != texture->files.front() && (width != texture->width || height != texture->height)) {
+            throw std::runtime_error(fmt::format("{} is {}x{}, unlike {}", name, width, height,
+                                                 std::filesystem::path(texture->files.front()).filename().string()));
         }
+        texture->width = width;
+        texture->height = height;
     }
     WarmUpList::Current().textures.push_back(texture);
     return texture;

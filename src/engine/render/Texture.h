@@ -14,8 +14,9 @@
 // Red has one byte to a pixel, which shaders read as `.r`.
 enum class TextureFormat { Rgba, Red };
 
-// A picture for shaders: a PNG or JPEG file, a cube map (a folder of px, nx, py, ny, pz and nz.jpg), or pixels set at
-// run time. Loading only checks the files; they are decoded when first needed. It works without a graphics device.
+// A picture for shaders: a PNG or JPEG file, a cube map (a folder of px, nx, py, ny, pz and nz.jpg, all of one size),
+// or pixels set at run time. Loading checks that the files are whole; they are decoded when first needed. It works
+// without a graphics device.
 class Texture final : public Asset {
 public:
     static constexpr int CubeFaces = 6;

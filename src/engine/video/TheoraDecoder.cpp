@@ -42,9 +42,16 @@ public:
         ogg_sync_clear(&sync);
     }
 
+    // A whole file.
     void Read(std::string_view file) {
-        const auto size = static_cast<long>(file.size());
-        file.copy(ogg_sync_buffer(&sync, size + 1), file.size());
+        Feed(file);
+        if (!ogg_stream_eos(&stream)) throw std::runtime_error("its end is missing");
+    }
+
+    // The start of a file, which may end in the middle of a page.
+    void Feed(std::string_view bytes) {
+        const auto size = static_cast<long>(bytes.size());
+        bytes.copy(ogg_sync_buffer(&sync, size + 1), bytes.size());
         ogg_sync_wrote(&sync, size);
 
         ogg_page page;
@@ -52,7 +59,6 @@ public:
             if (found > 0) Take(page);
         }
         if (!hasBegun) throw std::runtime_error("not an Ogg Theora file");
-        if (!ogg_stream_eos(&stream)) throw std::runtime_error("its end is missing");
     }
 
     std::vector<Packet> packets;
@@ -94,6 +100,20 @@ struct TheoraDecoder::State {
         th_info_clear(&info);
     }
 
+    // Throws unless the first packets are the headers of a film that can be decoded.
+    void ReadHeaders(std::vector<Packet>& packets) {
+        if (packets.size() < HeaderPackets) throw std::runtime_error("its headers are damaged");
+        for (int i = 0; i < HeaderPackets; ++i) {
+            ogg_packet header = View(packets[i], i == 0);
+            if (th_decode_headerin(&info, &comment, &setup, &header) <= 0)
+                throw std::runtime_error("its headers are damaged");
+        }
+        const bool hasUsableSize = std::min(info.pic_width, info.pic_height) > 1 &&
+                                   std::max(info.frame_width, info.frame_height) <= LongestSide;
+        if (hasUsableSize) context = th_decode_alloc(&info, setup);
+        if (!context) throw std::runtime_error("its format is not supported");
+    }
+
     bool IsKeyFrame(int frame) {
         ogg_packet packet = View(frames[frame]);
         return th_packet_iskeyframe(&packet) == 1;
@@ -113,23 +133,19 @@ TheoraDecoder::TheoraDecoder(std::string_view file) : state(std::make_unique<Sta
     source.Read(file);
     if (source.packets.size() <= HeaderPackets) throw std::runtime_error("it has no pictures");
 
-    th_info& info = state->info;
-    for (int i = 0; i < HeaderPackets; ++i) {
-        ogg_packet header = View(source.packets[i], i == 0);
-        if (th_decode_headerin(&info, &state->comment, &state->setup, &header) <= 0)
-            throw std::runtime_error("its headers are damaged");
-    }
-    const bool hasUsableSize =
-        std::min(info.pic_width, info.pic_height) > 1 && std::max(info.frame_width, info.frame_height) <= LongestSide;
-    if (hasUsableSize) state->context = th_decode_alloc(&info, state->setup);
-    if (!state->context) throw std::runtime_error("its format is not supported");
-
+    state->ReadHeaders(source.packets);
     state->frames = std::move(source.packets);
     state->frames.erase(state->frames.begin(), state->frames.begin() + HeaderPackets);
     state->hasSound = source.hasSound;
 }
 
 TheoraDecoder::~TheoraDecoder() = default;
+
+void TheoraDecoder::CheckHeaders(std::string_view start) {
+    Demultiplexer source;
+    source.Feed(start);
+    State().ReadHeaders(source.packets);
+}
 
 int TheoraDecoder::FrameCount() const { return static_cast<int>(state->frames.size()); }
 

@@ -19,6 +19,9 @@ public:
     explicit TheoraDecoder(std::string_view file);
     ~TheoraDecoder();
 
+    // Throws std::runtime_error unless the first bytes of a file hold the headers of a film that can be played.
+    static void CheckHeaders(std::string_view start);
+
     int FrameCount() const;
     double FramesPerSecond() const;
     double Length() const { return FrameCount() / FramesPerSecond(); }  // seconds
