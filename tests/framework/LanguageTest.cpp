@@ -73,6 +73,79 @@ TEST(LanguageFileTest, UnescapesValuesButNotKeysAndSkipsWhatIsMalformed) {
     }
 }
 
+testing::Matcher<LanguageFileProblem> Problem(int line, const std::string& words, bool isNote = false) {
+    using testing::Field;
+    return testing::AllOf(Field(&LanguageFileProblem::line, line),
+                          Field(&LanguageFileProblem::message, testing::HasSubstr(words)),
+                          Field(&LanguageFileProblem::isNote, isNote));
+}
+
+TEST(LanguageFileTest, ReportsByLineWhatItCannotReadAndKeepsTheRest) {
+    const std::string b = "msgid \"b\"\nmsgstr \"B\"\n";
+    const LanguageDictionary onlyB{{"b", "B"}};
+    const std::string header =
+        "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    const std::string comments = "# Translator\n#. extracted\n#: Dialog.cpp:3\n#, c-format, fuzzy\n#| msgid \"old\"\n";
+    const struct {
+        std::string file;
+        LanguageDictionary entries;
+        std::vector<testing::Matcher<LanguageFileProblem>> problems;
+    } cases[] = {
+        // Files that the game can read as they are.
+        {header + comments + b + "#~ msgid \"gone\"\n#~ msgstr \"weg\"\n", onlyB, {}},
+        {"msgctxt \"menu\"\n" + b + "msgctxt \"\"\n\"menu\"\nmsgid \"c\"\nmsgstr \"C\"\n",
+         {{"b", "B"}, {"c", "C"}},
+         {}},
+        {"msgid \"untranslated\"\nmsgstr \"\"\n" + b, onlyB, {}},
+        {R"(msgid "a\n\"\\\t"
+msgstr "x\ny\"z\\w\tv")",
+         {{R"(a\n\"\\\t)", "x\ny\"z\\w\tv"}},
+         {}},
+        // Broken ones.
+        {"", {}, {Problem(0, "no entries")}},
+        {"# only a comment\n\n", {}, {Problem(0, "no entries")}},
+        {"\xDE\x12\x04\x95\0\0\0\x02\n\0\0\0\x1C\nmsgid"s, {}, {Problem(0, "no entries"), Problem(1, "not part of")}},
+        {"msgid \"Accept\"\nmsgstr \"Zustimmen\n" + b, onlyB, {Problem(2, "msgstr does not end with a closing quote")}},
+        {"msgid \"Accept\nmsgstr \"Zustimmen\"\n" + b, onlyB, {Problem(1, "msgid does not end with a closing quote")}},
+        {"msgid \"a\"\nmsgstr \"A\" \n" + b, onlyB, {Problem(2, "closing quote")}},
+        {"msgid \"a\"\nmsgstr \"\\\"\n" + b, onlyB, {Problem(2, "closing quote")}},
+        {"msgid \"a\"\n\n" + b + "msgid \"last\"", onlyB, {Problem(1, "no msgstr"), Problem(5, "no msgstr")}},
+        {"msgid \"a\"\n# comment\nmsgstr \"A\"\n" + b, onlyB, {Problem(1, "no msgstr")}},
+        {"msgid \"a\"\nmsgid \"swallowed\"\nmsgstr \"x\"\n" + b, onlyB, {Problem(1, "not read either")}},
+        {"msgid \"\"\n\"Accept\"\nmsgstr \"Zustimmen\"\n" + b, onlyB, {Problem(1, "msgid goes on over several lines")}},
+        {"msgid \"Accept\"\nmsgstr \"\"\n\"Zustimmen\"\n" + b,
+         onlyB,
+         {Problem(3, "msgstr goes on over several lines")}},
+        {"msgid \"a\"\nmsgstr \"Zu\"\n\"stimmen\"\n\"!\"\n" + b,
+         {{"a", "Zu"}, {"b", "B"}},
+         {Problem(3, "msgstr goes on over several lines")}},
+        {"msgid \"ship\"\nmsgid_plural \"ships\"\nmsgstr[0] \"Schiff\"\nmsgstr[1] \"Schiffe\"\n" + b,
+         onlyB,
+         {Problem(1, "plural forms", true)}},
+        {"msgid \"a\"\nmsgstr \"\\q\"\n" + b, onlyB, {Problem(2, "malformed escape at column 9")}},
+        {"msgid \"a\"\nmsgstr \"Gr\xFC\xDF\"\n" + b, onlyB, {Problem(2, "not UTF-8 at column 11")}},
+        {b + "\nmsgid \"b\"\nmsgstr \"again\"\n" + header + header,
+         onlyB,
+         {Problem(4, "repeats the one on line 1"), Problem(11, "repeats the one on line 6")}},
+        {"msgstr \"x\"\n\"y\"\n" + b + "msgstr \"again\"\n\"z\"\n",
+         onlyB,
+         {Problem(1, "no msgid on the line above"), Problem(5, "no msgid on the line above")}},
+        {"\"stray\"\n" + b, onlyB, {Problem(1, "belongs to no msgid or msgstr")}},
+        {" msgid \"indented\"\nmsgstr \"x\"\nmsgid\t\"tab\"\n\n" + b,
+         onlyB,
+         {Problem(1, "not part of an entry"), Problem(3, "not part of an entry")}},
+    };
+    for (const auto& [file, entries, problems] : cases) {
+        for (const std::string ending : {"\n", "\r", "\r\n"}) {
+            std::string withEnding;
+            for (const char c : file) withEnding += c == '\n' ? ending : std::string(1, c);
+            LanguageDictionary dictionary;
+            EXPECT_THAT(ParseLanguageText(withEnding, dictionary), testing::ElementsAreArray(problems)) << withEnding;
+            EXPECT_EQ(dictionary, entries) << withEnding;
+        }
+    }
+}
+
 TEST(LanguageFileTest, KeepsItsRulesOnTheFuzzersCorpus) {
     ExpectRulesHoldOnCorpus("framework/language-corpus", BrokenLanguageFileRule);
 }
@@ -144,9 +217,21 @@ TEST_F(LanguageThreadTest, AMissingOrMalformedFileStillLoads) {
     EXPECT_EQ(Manager().GetModuleLocalizedText("Headless", "Quit", true), "Quit");
 
     WriteContent("Broken/Language/French.po", "msgid \"a\"\nmsgstr \"\\q\"\nmsgid \"b\"\nmsgstr \"B\"");
+    WriteContent("Broken/Language/FrenchCustom.po", "msgid \"p\"\nmsgid_plural \"ps\"\nmsgstr[0] \"P\"");
     Load("Broken");
     EXPECT_EQ(Manager().GetModuleLocalizedText("Broken", "b"), "B");
-    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("skipped 1 ")));
+    using testing::ElementsAre, testing::EndsWith;
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(EndsWith("/Broken/Language/French.po:2: the msgstr has a malformed escape at column 9")));
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(EndsWith("/Broken/Language/FrenchCustom.po:1: the entry has plural "
+                                                         "forms, which are not read; it is left out")));
+
+    WriteContent("Empty/Language/French.po", "");
+    WriteContent("Unreadable/Language/French.po/inside", "a folder in place of the file");
+    Load("Empty");
+    Load("Unreadable");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(EndsWith("/Empty/Language/French.po: the file holds no entries"),
+                                              EndsWith("/Unreadable/Language/French.po: the file cannot be read")));
 }
 
 TEST_F(LanguageThreadTest, TheGameMayQuitInTheMiddleOfARead) {

@@ -103,7 +103,10 @@ protected:
         const std::optional<std::string> file = Content::ReadText(path);
         EXPECT_TRUE(file || isCustom) << path << " is missing";
         LanguageDictionary dictionary;
-        EXPECT_EQ(ParseLanguageText(file.value_or(""), dictionary), 0) << path << " has malformed or repeated entries";
+        if (!file) return dictionary;
+        for (const LanguageFileProblem& problem : ParseLanguageText(*file, dictionary)) {
+            ADD_FAILURE() << path << ":" << problem.line << ": " << problem.message;
+        }
         return dictionary;
     }
 

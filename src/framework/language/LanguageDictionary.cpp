@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace ZQ::Base::Language {
@@ -115,42 +116,167 @@ std::optional<char32_t> TakeEscape(std::string_view& text) {
     }
 }
 
-std::optional<std::string> Unescape(std::string_view text) {
+// Where a value breaks the rules of escapes or of UTF-8: the offset of the escape or character, and what it is.
+struct Mistake {
+    size_t offset = 0;
+    std::string_view what;
+};
+
+std::optional<std::string> Unescape(std::string_view value, Mistake& mistake) {
     std::string result;
-    while (!text.empty() && text != "\\") {
-        const auto code = TakePrefix(text, "\\") ? TakeEscape(text) : TakeCharacter(text);
-        if (!code) return std::nullopt;
+    for (std::string_view text = value; !text.empty() && text != "\\";) {
+        mistake.offset = value.size() - text.size();
+        const bool isEscape = TakePrefix(text, "\\");
+        const auto code = isEscape ? TakeEscape(text) : TakeCharacter(text);
+        if (!code) {
+            mistake.what = isEscape ? "a malformed escape" : "a byte that is not UTF-8";
+            return std::nullopt;
+        }
         AppendCharacter(result, *code);
     }
     return result;
 }
 
-// Both arguments still end with their closing quote. False for a malformed or repeated entry.
-bool AddEntry(std::string_view key, std::string_view value, LanguageDictionary& dictionary) {
-    if (key.empty() || value.empty()) return false;
-    key.remove_suffix(1);
-    value.remove_suffix(1);
+// How the reduced form sees a line.
+enum class LineKind { Blank, Comment, Key, Value, Context, Plural, IndexedValue, String, Other };
 
-    auto translation = Unescape(value);
-    if (!translation) return false;
-    return translation->empty() || dictionary.emplace(key, std::move(*translation)).second;
+LineKind KindOf(std::string_view line) {
+    if (line.find_first_not_of(" \t") == std::string_view::npos) return LineKind::Blank;
+    constexpr std::pair<std::string_view, LineKind> Starts[] = {
+        {"#", LineKind::Comment},          {PrefixMsgId, LineKind::Key},          {PrefixMsgStr, LineKind::Value},
+        {"msgctxt \"", LineKind::Context}, {"msgid_plural \"", LineKind::Plural}, {"msgstr[", LineKind::IndexedValue},
+        {"\"", LineKind::String}};
+    for (const auto& [start, kind] : Starts) {
+        if (line.starts_with(start)) return kind;
+    }
+    return LineKind::Other;
 }
+
+// The text between the prefix, which ends with the opening quote, and the closing quote at the end of the line.
+std::optional<std::string_view> Quoted(std::string_view line, std::string_view prefix) {
+    line.remove_prefix(prefix.size());
+    if (!line.ends_with('"')) return std::nullopt;
+    line.remove_suffix(1);
+    return line;
+}
+
+// What the lines after an entry's two lines may still belong to.
+enum class Tail { Nothing, Value, Quiet, Reported };
+
+class Parser {
+public:
+    explicit Parser(LanguageDictionary& dictionary) : dictionary(dictionary) {}
+
+    std::vector<LanguageFileProblem> Parse(std::string_view text) {
+        TakePrefix(text, ByteOrderMark);
+        bool hasEntry = false;
+        LineKind previous = LineKind::Blank;
+        for (int number = 1; !text.empty(); ++number) {
+            const std::string_view line = TakeLine(text);
+            const LineKind kind = KindOf(line);
+            if (kind == LineKind::Key) {
+                hasEntry = true;
+                // The line after a key belongs to that key, whatever it holds.
+                const bool hasNext = !text.empty();
+                const std::string_view next = TakeLine(text);
+                tail = ReadEntry(line, number, hasNext ? KindOf(next) : LineKind::Blank, next, hasNext);
+                if (hasNext) ++number;
+            } else {
+                ReadOther(kind, previous, number);
+            }
+            previous = kind;
+        }
+        if (!hasEntry) problems.insert(problems.begin(), {0, "the file holds no entries"});
+        return std::move(problems);
+    }
+
+private:
+    void Report(int line, std::string message) { problems.push_back({line, std::move(message)}); }
+
+    Tail ReadEntry(std::string_view keyLine, int number, LineKind nextKind, std::string_view next, bool hasNext) {
+        switch (hasNext ? nextKind : LineKind::Blank) {
+            case LineKind::Value: break;
+            case LineKind::String:
+                Report(number, "the msgid goes on over several lines; write it on one line, and its msgstr below it");
+                return Tail::Reported;
+            case LineKind::Plural:
+                problems.push_back({number, "the entry has plural forms, which are not read; it is left out", true});
+                return Tail::Reported;
+            case LineKind::Key:
+                Report(number, "the msgid has no msgstr on the line below it, so the msgid there is not read either");
+                return Tail::Reported;
+            default: Report(number, "the msgid has no msgstr on the line below it"); return Tail::Reported;
+        }
+
+        const auto key = Quoted(keyLine, PrefixMsgId);
+        if (!key) {
+            Report(number, "the msgid does not end with a closing quote");
+            return Tail::Reported;
+        }
+        const auto value = Quoted(next, PrefixMsgStr);
+        if (!value) {
+            Report(number + 1, "the msgstr does not end with a closing quote");
+            return Tail::Reported;
+        }
+
+        bool isSound = true;
+        if (const auto [first, isFirst] = keyLines.emplace(*key, number); !isFirst) {
+            Report(number, "the msgid repeats the one on line " + std::to_string(first->second));
+            isSound = false;
+        }
+        Mistake mistake;
+        auto translation = Unescape(*value, mistake);
+        if (!translation) {
+            const size_t column = PrefixMsgStr.size() + mistake.offset + 1;
+            Report(number + 1, "the msgstr has " + std::string(mistake.what) + " at column " + std::to_string(column));
+            return Tail::Reported;
+        }
+        if (translation->empty() && !value->empty()) {
+            // Its only character is a backslash, which escapes the closing quote.
+            Report(number + 1, "the msgstr does not end with a closing quote");
+            return Tail::Reported;
+        }
+        if (!translation->empty()) dictionary.emplace(*key, std::move(*translation));
+        if (!isSound) return Tail::Reported;
+        return key->empty() ? Tail::Quiet : Tail::Value;  // the header's strings follow its msgstr
+    }
+
+    // A line that is not part of an entry's two lines: reported unless it belongs to what has been reported already.
+    void ReadOther(LineKind kind, LineKind previous, int number) {
+        switch (kind) {
+            case LineKind::Blank:
+            case LineKind::Comment: return;
+            case LineKind::Context: tail = Tail::Quiet; return;
+            case LineKind::String:
+                if (tail == Tail::Value) Report(number, "the msgstr goes on over several lines; write it on one line");
+                if (tail == Tail::Nothing) Report(number, "the string belongs to no msgid or msgstr");
+                break;
+            case LineKind::Value:
+            case LineKind::IndexedValue:
+            case LineKind::Plural:
+                if (tail != Tail::Reported) Report(number, "the line has no msgid on the line above it");
+                break;
+            case LineKind::Key:
+            case LineKind::Other:
+                if (previous != LineKind::Other) {
+                    Report(number, "the line is not part of an entry; begin it with #, msgid \", msgstr \" or \"");
+                }
+                break;
+        }
+        if (tail != Tail::Quiet || kind != LineKind::String) tail = Tail::Reported;
+    }
+
+    LanguageDictionary& dictionary;
+    std::vector<LanguageFileProblem> problems;
+    std::map<std::string_view, int, std::less<>> keyLines;  // the first line of each key
+    Tail tail = Tail::Nothing;
+};
 
 }  // namespace
 
-int ParseLanguageText(std::string_view languageText, LanguageDictionary& languageDictionary) {
-    TakePrefix(languageText, ByteOrderMark);
-
-    int skipped = 0;
-    while (!languageText.empty()) {
-        std::string_view key = TakeLine(languageText);
-        if (!TakePrefix(key, PrefixMsgId)) continue;
-
-        // The line after a key belongs to that key, whatever it holds.
-        std::string_view value = TakeLine(languageText);
-        if (TakePrefix(value, PrefixMsgStr) && !AddEntry(key, value, languageDictionary)) ++skipped;
-    }
-    return skipped;
+std::vector<LanguageFileProblem> ParseLanguageText(std::string_view languageText,
+                                                   LanguageDictionary& languageDictionary) {
+    return Parser(languageDictionary).Parse(languageText);
 }
 
 }  // namespace ZQ::Base::Language

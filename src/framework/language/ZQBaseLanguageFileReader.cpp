@@ -1,8 +1,11 @@
 #include "framework/language/ZQBaseLanguageFileReader.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <future>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
@@ -10,6 +13,8 @@
 
 namespace ZQ::Base::Language::Services {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::string_view LanguageFileDirectory = "/Language/";
 constexpr std::string_view LanguageFileCustom = "Custom";
@@ -19,14 +24,35 @@ constexpr std::string_view LanguageFileExtension = ".po";
 // it is there, so that a scripted run repeats exactly however the threads are scheduled.
 constexpr int FramesToParse = 2;
 
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& fullPath) {
+    std::error_code error;
+    if (!fs::is_regular_file(fullPath, error)) return std::nullopt;
+    const std::uintmax_t size = fs::file_size(fullPath, error);
+    if (error) return std::nullopt;
+    std::string text(size, '\0');
+    std::ifstream file(fullPath, std::ios::binary);
+    if (!file.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return text;
+}
+
+// Logs what it cannot read with the file and line, as errors, so that a test or a playtest fails on it.
 LanguageDictionary ParseFile(const std::optional<std::string>& fullPath) {
     LanguageDictionary dictionary;
     if (!fullPath) return dictionary;
 
-    std::ostringstream text;
-    text << std::ifstream(*fullPath, std::ios::binary).rdbuf();
-    if (const int skipped = ParseLanguageText(text.view(), dictionary)) {
-        Log::Warning("{}: skipped {} malformed or repeated entries", *fullPath, skipped);
+    const std::optional<std::string> text = ReadFile(*fullPath);
+    if (!text) {
+        Log::Error("{}: the file cannot be read", *fullPath);
+        return dictionary;
+    }
+    for (const LanguageFileProblem& problem : ParseLanguageText(*text, dictionary)) {
+        const std::string place = problem.line > 0 ? fmt::format("{}:{}", *fullPath, problem.line) : *fullPath;
+        if (problem.isNote) {
+            Log::Warning("{}: {}", place, problem.message);
+        } else {
+            Log::Error("{}: {}", place, problem.message);
+        }
     }
     return dictionary;
 }
