@@ -21,6 +21,13 @@ stage_style() {
     find src tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
         xargs -0 -n 40 -P "$(job_count)" clang-format --dry-run --Werror
     tools/scripts/check-includes.sh
+    check_translations
+}
+
+# Checks each translation file as gettext does, less the warnings about header fields that the game has no use for.
+check_translations() {
+    find content -name '*.po' -print0 |
+        xargs -0 -n 1 msgfmt --check --output-file=/dev/null 2> >(grep -v "header field '.*' missing in header" >&2)
 }
 
 # Checks every file of the release build with the checks of .clang-tidy, which fail on any finding.
