@@ -125,14 +125,27 @@ TEST_F(SettingsStoreTest, ARunOfDamagedFilesKeepsTheLatestFewAndNeverWritesOverO
     EXPECT_EQ(DataFiles::Read(path + ".damaged.1"), "damaged in run " + std::to_string(lastRun - 1));
     EXPECT_EQ(DataFiles::Read(oldest), "damaged in run 3");
 
-    // Where the oldest cannot go, the others stay, and the game goes on from its last save all the same.
+    // Where the oldest name is held by something that cannot go, one copy fewer is kept, never the newest, and the game
+    // goes on from its last save all the same.
     std::filesystem::remove(oldest);
     std::filesystem::create_directories(oldest + "/in/the/way");
     SaveProgress(8);
     Overwrite(path, "damaged once more");
     EXPECT_EQ(SavedProgress(), 8);
-    EXPECT_EQ(DataFiles::Read(path + ".damaged"), "damaged in run " + std::to_string(lastRun));
-    EXPECT_EQ(DataFiles::Read(path + ".damaged.1"), "damaged in run " + std::to_string(lastRun - 1));
+    EXPECT_EQ(DataFiles::Read(path + ".damaged"), "damaged once more");
+    EXPECT_EQ(DataFiles::Read(path + ".damaged.1"), "damaged in run " + std::to_string(lastRun));
+    EXPECT_TRUE(std::filesystem::exists(oldest + "/in/the/way"));
+
+    // Where no name is free, the file cannot be kept, and the warning says so.
+    for (const std::string& aside : {path + ".damaged", path + ".damaged.1"}) {
+        std::filesystem::remove(aside);
+        std::filesystem::create_directories(aside + "/in/the/way");
+    }
+    SaveProgress(9);
+    Overwrite(path, "lost");
+    logged.clear();
+    EXPECT_EQ(SavedProgress(), 9);
+    EXPECT_THAT(logged, testing::ElementsAre(path + " is damaged and cannot be kept"));
 }
 
 TEST_F(SettingsStoreTest, StartsAfreshWhenNothingIsLeft) {

@@ -124,7 +124,9 @@ std::optional<std::string> DataFiles::SetAside(const std::string& path) {
     std::error_code error;
     fs::remove(names.back(), error);
     for (std::size_t newer = names.size() - 1; newer-- > 0;) {
-        // A copy that could not move keeps its place, and the one before it stays where it is too.
+        // Where the next name is held by something that cannot go, such as a folder, this copy is the oldest that can,
+        // so it goes in place of the oldest. The file itself is never removed.
+        if (newer > 0 && Exists(names[newer + 1])) fs::remove(names[newer], error);
         if (!Exists(names[newer + 1])) fs::rename(names[newer], names[newer + 1], error);
     }
     return Exists(path) ? std::nullopt : std::optional(names[1]);

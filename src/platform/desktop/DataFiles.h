@@ -27,7 +27,8 @@ std::error_code Append(const std::string& path, std::string_view text);
 constexpr int DamagedCopiesKept = 3;
 
 // Moves a damaged file out of the game's way to `.damaged`. The versions set aside before it move one name on, and the
-// oldest of them goes; none is ever written over. Returns the new name, or nothing when the file was not moved.
+// oldest of them goes; none is ever written over. A name held by something else, such as a folder, is passed over, and
+// fewer copies are kept. Returns the new name, or nothing when the file was not moved.
 std::optional<std::string> SetAside(const std::string& path);
 
 // Warns that a file cannot be written, once for each cause in a run of failures. A write that succeeds ends the run,

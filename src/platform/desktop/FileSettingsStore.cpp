@@ -1,5 +1,6 @@
 #include "platform/desktop/FileSettingsStore.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -48,6 +49,8 @@ FileSettingsStore::FileSettingsStore(std::string filePath) : path(std::move(file
 void FileSettingsStore::SetAsideDamagedFile() const {
     if (const std::optional<std::string> aside = DataFiles::SetAside(path)) {
         Log::Warning("{} is damaged; it is kept as {}", path, *aside);
+    } else if (std::error_code error; std::filesystem::exists(path, error)) {
+        Log::Warning("{} is damaged and cannot be kept", path);
     }
 }
 
