@@ -212,6 +212,33 @@ TEST_F(DesktopDeviceTest, AFileThatCannotBeWrittenIsReportedOnceUntilItCanBeAgai
     }
 }
 
+TEST_F(DesktopDeviceTest, AFullRecordOfPlayThatCannotMakeWayIsReportedToo) {
+    game.conditions.consent = DeviceConditions::Consent::Granted;
+    Device().Analytics().SetCollectionEnabled(true);
+    Device().Analytics().SetConsent({.analyticsStorage = true});
+    const auto logOften = [this] {
+        for (int attempt = 0; attempt < 30; ++attempt) Device().Analytics().LogEvent({"Won"});
+    };
+    const std::string path = DataFile("analytics.jsonl");
+    const std::string old = DataFile("analytics.old.jsonl");
+
+    std::filesystem::create_directories(path + "/a folder where the file should be");
+    logOften();
+    // The same cause in another step of the write, without a write that works between them.
+    std::filesystem::remove_all(path);
+    std::ofstream(path) << "";
+    std::filesystem::resize_file(path, DesktopAnalytics::LargestFile);
+    std::filesystem::create_directories(old + "/a folder where the old file should be");
+    logOften();
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(testing::StartsWith("cannot write " + path + ": "),
+                                                testing::StartsWith("cannot set aside " + path + ": ")));
+
+    std::filesystem::remove_all(old);
+    logOften();
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+    EXPECT_EQ(std::filesystem::file_size(old), DesktopAnalytics::LargestFile);
+}
+
 TEST_F(DesktopDeviceTest, ARefusedPermissionIsKeptUntilTheSettingsPageGrantsIt) {
     const auto note = [this](std::string_view answer) { heard.emplace_back(answer); };
     Device().Permissions().RequestPermission(PermissionService::Camera, note);

@@ -217,6 +217,32 @@ TEST_F(SettingsStoreTest, EachCauseOfARunOfFailedSavesIsReportedOnce) {
     EXPECT_EQ(SavedProgress(), lastSaved);
 }
 
+TEST_F(SettingsStoreTest, ABackupThatCannotBeSavedIsReportedOnceUntilItCanBeAgain) {
+    SaveProgress(1);
+    FileSettingsStore store(path);
+    int progress = 1;
+    const auto saveOften = [&store, &progress] {
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            store.SetInt("progress", ++progress);
+            EXPECT_TRUE(store.Save());
+        }
+    };
+    const std::string backup = path + ".backup";
+    for (int failure = 0; failure < 2; ++failure) {
+        std::filesystem::remove(backup);
+        std::filesystem::create_directories(backup + "/in the way");
+        saveOften();
+        EXPECT_THAT(logged, testing::ElementsAre(testing::StartsWith("cannot save " + backup + ": ")))
+            << "in failure " << failure;
+        logged.clear();
+
+        std::filesystem::remove_all(backup);
+        saveOften();
+        EXPECT_EQ(DataFiles::Read(backup), DataFiles::Read(path));
+        EXPECT_THAT(logged, testing::IsEmpty());
+    }
+}
+
 TEST_F(SettingsStoreTest, ADamagedFileOnAFullDiskStillLosesNothing) {
     SaveProgress(3);
     Overwrite(path, "junk");

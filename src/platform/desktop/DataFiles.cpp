@@ -135,8 +135,8 @@ std::optional<std::string> DataFiles::SetAside(const std::string& path) {
 void DataFiles::WriteWarnings::Note(std::error_code outcome, std::string_view action, std::string_view path) {
     if (!outcome) {
         heard.clear();
-    } else if (std::ranges::find(heard, outcome) == heard.end()) {
-        heard.push_back(outcome);
+    } else if (const Cause cause{std::string(action), outcome}; std::ranges::find(heard, cause) == heard.end()) {
+        heard.push_back(cause);
         Log::Warning("cannot {} {}: {}", action, path, outcome.message());
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 // Reading and safely writing the files in the game's data folder.
@@ -31,8 +32,8 @@ constexpr int DamagedCopiesKept = 3;
 // fewer copies are kept. Returns the new name, or nothing when the file was not moved.
 std::optional<std::string> SetAside(const std::string& path);
 
-// Warns that a file cannot be written, once for each cause in a run of failures. A write that succeeds ends the run,
-// so that the next failure is heard again.
+// Warns that a file cannot be written, once for each cause in a run of failures: the same action failing for the same
+// reason. A write that succeeds ends the run, so that the next failure is heard again.
 class WriteWarnings {
 public:
     // Takes the outcome of every write. `action` and `path` name it in the warning: "cannot ACTION PATH: cause".
@@ -40,7 +41,8 @@ public:
     bool Failing() const { return !heard.empty(); }
 
 private:
-    std::vector<std::error_code> heard;  // in this run of failures
+    using Cause = std::pair<std::string, std::error_code>;
+    std::vector<Cause> heard;  // in this run of failures
 };
 
 }  // namespace DataFiles

@@ -26,7 +26,10 @@ void DesktopAnalytics::LogEvent(const AnalyticsEvent& event) {
     if (const std::uintmax_t size = std::filesystem::file_size(path, error);
         !error && size + line.size() > LargestFile) {
         std::filesystem::rename(path, context.dataFolder + "/analytics.old.jsonl", error);
-        if (error) return;
+        if (error) {
+            warnings.Note(error, "set aside", path);
+            return;
+        }
     }
 
     error = DataFiles::Append(path, line);

@@ -57,7 +57,8 @@ void FileSettingsStore::SetAsideDamagedFile() const {
 bool FileSettingsStore::Write(const Values& all) {
     const std::string text = ToText(ToJson(all), /*indent=*/2) + '\n';
     const std::error_code error = DataFiles::Replace(path, text, Durability::SurvivesPowerLoss);
-    if (!error) DataFiles::Replace(BackupPath(), text, Durability::SurvivesKill);
     warnings.Note(error, "save", path);
-    return !error;
+    if (error) return false;
+    backupWarnings.Note(DataFiles::Replace(BackupPath(), text, Durability::SurvivesKill), "save", BackupPath());
+    return true;
 }

@@ -21,4 +21,5 @@ private:
 
     std::string path;
     DataFiles::WriteWarnings warnings;
+    DataFiles::WriteWarnings backupWarnings;
 };
