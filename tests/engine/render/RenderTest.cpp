@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PictureTest.h"
@@ -109,6 +110,14 @@ TEST_F(RenderDataTest, CameraKeepsTheWidthOfItsFitAspectOnNarrowerScreensAndItsH
         EXPECT_TRUE(IsNear(camera->WorldToViewportPoint(each.upperRight), {1, 1, 1})) << each.screen.x;
         EXPECT_TRUE(IsNear(camera->ViewportPointToRay({1, 1}).direction, glm::normalize(each.upperRight)));
         EXPECT_TRUE(IsNear(plain->WorldToViewportPoint(each.plainUpperRight), {1, 1, 1})) << each.screen.x;
+        // The picture is drawn where taps and the playtests look for things, with pixels of the size seen there.
+        for (const auto& [seen, corner] :
+             {std::pair{camera, each.upperRight}, std::pair{plain, each.plainUpperRight}}) {
+            const DrawView view = seen->View();
+            const Vec4 clip = view.viewProjection * Vec4(corner, 1);
+            EXPECT_TRUE(IsNear(Vec3(Vec2(clip) / clip.w, 0), {1, 1, 0})) << each.screen.x;
+            EXPECT_NEAR(view.pixelSize, 2 * corner.y / static_cast<float>(each.screen.y), 1e-5f) << each.screen.x;
+        }
     }
 }
 
