@@ -168,6 +168,12 @@ TEST_F(ContentTest, DamagedFilesAreReportedWhereTheyAreNamed) {
                          read(fmt::format("textures/skies/blue/{}.jpg", face).c_str()));
     }
     const auto cut = [](const std::string& bytes, std::size_t size) { return bytes.substr(0, size); };
+    // The film's sound ends a few pages before its pictures do: this is the start of the page after the sound's last.
+    constexpr std::size_t FlagsOfPage = 5, EndsStream = 4;
+    std::size_t afterSound = film.rfind("OggS");
+    while ((film[film.rfind("OggS", afterSound - 1) + FlagsOfPage] & EndsStream) == 0) {
+        afterSound = film.rfind("OggS", afterSound - 1);
+    }
     const auto changed = [](std::string bytes, std::size_t at, std::size_t count = 1) {
         for (std::size_t i = at; i < at + count; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x55);
         return bytes;
@@ -207,6 +213,7 @@ TEST_F(ContentTest, DamagedFilesAreReportedWhereTheyAreNamed) {
         {{{"a.ogg", changed(sound, sound.size() / 2)}}, "sound: a.ogg", "a part of it is damaged", false},
         {{{"a.ogg", jpeg}}, "sound: a.ogg", "not an Ogg Vorbis file"},
         {{{"a.ogv", cut(film, film.size() - 100)}}, "film: a.ogv", "'a.ogv' cannot be loaded: its end is missing"},
+        {{{"a.ogv", cut(film, afterSound)}}, "film: a.ogv", "its end is missing"},
         {{{"a.ogv", changed(film, 30)}}, "film: a.ogv", "not an Ogg Theora file"},
         {{{"a.ogv", changed(film, 300)}}, "film: a.ogv", "a part of it is damaged"},
         {{{"a.ogv", changed(film, film.size() / 2)}}, "film: a.ogv", "a part of it is damaged", false},

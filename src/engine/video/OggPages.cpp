@@ -45,14 +45,19 @@ private:
 void OggPages::CheckEnd(std::string_view file) {
     const std::size_t tail = std::min(file.size(), LongestPage);
     Pages pages(file.substr(file.size() - tail));
+    std::map<int, bool> hasEnded;  // by stream: a film's sound may end a few pages before its pictures do
     ogg_page page;
     bool endsStream = false;
     std::size_t lastEnd = 0;
     while (pages.Next(page)) {
         endsStream = ogg_page_eos(&page) != 0;
+        hasEnded[ogg_page_serialno(&page)] = endsStream;
         lastEnd = pages.end;
     }
-    if (!endsStream || lastEnd != tail) throw std::runtime_error("its end is missing");
+    if (!endsStream || lastEnd != tail ||
+        std::ranges::any_of(hasEnded, [](const auto& stream) { return !stream.second; })) {
+        throw std::runtime_error("its end is missing");
+    }
 }
 
 void OggPages::CheckAll(std::string_view file) {
