@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <random>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Fields.h"
@@ -238,6 +239,51 @@ TEST_F(ContentTest, DamagedFilesAreReportedWhereTheyAreNamed) {
             }
         }
         for (const auto& [path, bytes] : each.files) std::filesystem::remove(ContentFolders().front() + "/" + path);
+    }
+}
+
+// Every cut of a file is found at start-up, and no damage makes a check read past the bytes that it has.
+TEST_F(ContentTest, EveryCutOfAFileIsFoundAndDamageIsReadSafely) {
+    const auto read = [](const char* path) { return Content::ReadText(path).value(); };
+    const auto load = [&](const std::string& path, const std::string& bytes) -> std::string {
+        WriteContent(path, bytes);
+        try {
+            if (path.ends_with(".ogg")) {
+                AudioClip::FromFile(*Content::FullPath(path));
+            } else {
+                Texture::FromFile(*Content::FullPath(path));
+            }
+        } catch (const std::runtime_error& failure) {
+            return failure.what();
+        }
+        return "";
+    };
+    // A photograph's profile can hold more bytes than are first read of the file, before the picture's size.
+    const std::string moon = read("textures/planets/moon_emission.jpg");
+    const std::string profile = std::string("\xff\xe2\xff\xff", 4) + std::string(UINT16_MAX - 2, 'p');
+    EXPECT_EQ(load("profiled.jpg", moon.substr(0, 2) + profile + profile + moon.substr(2)), "");
+
+    std::mt19937 random(15);
+    for (const char* path : {"textures/rings/ring_03_emission.png", "textures/ui/logo.png",
+                             "textures/planets/moon_emission.jpg", "sounds/effects/SFX_WhenCanPressUIButton.ogg"}) {
+        const std::string bytes = read(path);
+        const std::string copy = std::string("copy") + std::filesystem::path(path).extension().string();
+        EXPECT_EQ(load(copy, bytes), "") << path;
+        // Every size near the start and the end, where the headers are, and some between.
+        constexpr std::size_t Near = 48;
+        const std::size_t step = std::max<std::size_t>(bytes.size() / Near, 1);
+        for (std::size_t size = 0; size < bytes.size(); size += size < Near || bytes.size() - size < Near ? 1 : step) {
+            EXPECT_NE(load(copy, bytes.substr(0, size)), "") << path << " cut to " << size << " bytes";
+        }
+        // Damage mostly among the headers. It may pass unseen, but is never read past the end.
+        for (int i = 0; i < 96; ++i) {
+            std::string damaged = bytes;
+            const std::size_t within = i % 4 == 0 ? bytes.size() : std::min(bytes.size(), 4 * Near);
+            for (std::size_t count = 1 + random() % 8; count > 0; --count) {
+                damaged[random() % within] = static_cast<char>(random());
+            }
+            load(copy, damaged);
+        }
     }
 }
 

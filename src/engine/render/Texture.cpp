@@ -91,15 +91,21 @@ std::pair<int, int> CheckPicture(const std::string& file, const std::string& nam
     const auto size = static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0));
     std::string bytes = ReadPart(stream, 0, std::min(size, HeadBytes));
 
-    int width = 0, height = 0;
-    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                               &height, nullptr)) {
-        throw std::runtime_error(name + " is no readable picture");
-    }
     const auto readAll = [&] {
         if (bytes.size() < size) bytes = ReadPart(stream, 0, size);
         if (bytes.size() < size) throw std::runtime_error(name + " cannot be read");
     };
+    int width = 0, height = 0;
+    const auto readSize = [&] {
+        return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                     static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX)), &width, &height,
+                                     nullptr) != 0;
+    };
+    // A JPEG's size may come after more than the first bytes, as after a photograph's colour profile.
+    if (!readSize()) {
+        readAll();
+        if (!readSize()) throw std::runtime_error(name + " is no readable picture");
+    }
     if (bytes.starts_with(PngSignature)) {
         readAll();
         CheckPng(bytes, name);
