@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Types.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/video/VideoClip.h"
@@ -57,10 +58,12 @@ struct Media : Asset {
         fields.Optional("picture", picture);
         fields.Optional("sound", sound);
         fields.Optional("film", film);
+        fields.Optional("model", model);
     }
     std::shared_ptr<Texture> picture;
     std::shared_ptr<AudioClip> sound;
     std::optional<VideoClip> film;
+    std::shared_ptr<Mesh> model;
 };
 
 class ContentTest : public EngineTest {
@@ -162,6 +165,7 @@ TEST_F(ContentTest, DamagedFilesAreReportedWhereTheyAreNamed) {
     const auto read = [](const char* path) { return Content::ReadText(path).value(); };
     const std::string jpeg = read("textures/ui/card_campaign.jpg"), png = read("textures/ui/logo.png");
     const std::string sound = read("sounds/effects/SFX_Victory.ogg"), film = read("videos/LastWorld.ogv");
+    const std::string model = read("models/ship_1.glb");
     using Files = std::vector<std::pair<std::string, std::string>>;  // path and bytes
     Files sky;
     for (const char* face : {"px", "nx", "py", "ny", "pz", "nz"}) {
@@ -220,6 +224,12 @@ TEST_F(ContentTest, DamagedFilesAreReportedWhereTheyAreNamed) {
         {{{"a.ogv", changed(film, film.size() / 2)}}, "film: a.ogv", "a part of it is damaged", false},
         {{{"a.ogv", sound}}, "film: a.ogv", "not an Ogg Theora file"},
         {{}, "film: a.ogv", "bad.yaml:2: film: 'a.ogv' is not in the content folder"},
+        {{{"a.glb", cut(model, model.size() - 100)}}, "model: a.glb", "'a.glb' cannot be loaded: it is cut short"},
+        {{{"a.glb", model + "    "}}, "model: a.glb", "it is damaged"},
+        {{{"a.glb", changed(model, 12)}}, "model: a.glb", "it is damaged"},  // the length of the first chunk
+        {{{"a.glb", changed(model, 16)}}, "model: a.glb", "it is damaged"},  // its type
+        {{{"a.glb", changed(model, 100, 20)}}, "model: a.glb", "parse error", false},
+        {{{"a.glb", png}}, "model: a.glb", "it is no binary glTF file"},
     };
     for (const Case& each : cases) {
         for (const auto& [path, bytes] : each.files) WriteContent(path, bytes);
@@ -250,6 +260,8 @@ TEST_F(ContentTest, EveryCutOfAFileIsFoundAndDamageIsReadSafely) {
         try {
             if (path.ends_with(".ogg")) {
                 AudioClip::FromFile(*Content::FullPath(path));
+            } else if (path.ends_with(".glb")) {
+                Mesh::FromFile(*Content::FullPath(path));
             } else {
                 Texture::FromFile(*Content::FullPath(path));
             }
@@ -264,8 +276,9 @@ TEST_F(ContentTest, EveryCutOfAFileIsFoundAndDamageIsReadSafely) {
     EXPECT_EQ(load("profiled.jpg", moon.substr(0, 2) + profile + profile + moon.substr(2)), "");
 
     std::mt19937 random(15);
-    for (const char* path : {"textures/rings/ring_03_emission.png", "textures/ui/logo.png",
-                             "textures/planets/moon_emission.jpg", "sounds/effects/SFX_WhenCanPressUIButton.ogg"}) {
+    for (const char* path :
+         {"textures/rings/ring_03_emission.png", "textures/ui/logo.png", "textures/planets/moon_emission.jpg",
+          "sounds/effects/SFX_WhenCanPressUIButton.ogg", "models/ship_2.glb"}) {
         const std::string bytes = read(path);
         const std::string copy = std::string("copy") + std::filesystem::path(path).extension().string();
         EXPECT_EQ(load(copy, bytes), "") << path;

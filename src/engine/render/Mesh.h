@@ -14,7 +14,8 @@ enum class MeshShape { Quad, Cube, Sphere, Ring, Disc };
 ENUM_NAMES(MeshShape, Quad, Cube, Sphere, Ring, Disc)
 
 // Triangles to draw. In content it is the path of a .glb file, or a shape written in place, such as
-// `{shape: Sphere, segments: 32}` or `{shape: Ring, innerRadius: 0.6}`. A file is read when it is first needed.
+// `{shape: Sphere, segments: 32}` or `{shape: Ring, innerRadius: 0.6}`. Loading a file checks its header and chunks;
+// it is read when it is first needed.
 // A sphere's `segments` are the most it gets: it is drawn with fewer while it is small on the screen. So is a file with
 // a second scene, its far view.
 class Mesh final : public Asset {
