@@ -221,6 +221,8 @@ TEST_F(ContentTest, DamagedFilesAreReportedWhereTheyAreNamed) {
         {{{"a.ogv", cut(film, afterSound)}}, "film: a.ogv", "its end is missing"},
         {{{"a.ogv", changed(film, 30)}}, "film: a.ogv", "not an Ogg Theora file"},
         {{{"a.ogv", changed(film, 300)}}, "film: a.ogv", "a part of it is damaged"},
+        {{{"a.ogv", changed(film, 100)}}, "film: a.ogv", "a part of it is damaged"},   // the sound's first header
+        {{{"a.ogv", changed(film, 4000)}}, "film: a.ogv", "a part of it is damaged"},  // and its last
         {{{"a.ogv", changed(film, film.size() / 2)}}, "film: a.ogv", "a part of it is damaged", false},
         {{{"a.ogv", sound}}, "film: a.ogv", "not an Ogg Theora file"},
         {{}, "film: a.ogv", "bad.yaml:2: film: 'a.ogv' is not in the content folder"},

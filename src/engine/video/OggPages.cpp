@@ -40,6 +40,22 @@ private:
     ogg_sync_state sync{};
 };
 
+// Each page is whole and in its place, up to the last whole one. Returns the number of each stream's next page, -1 once
+// it has ended.
+std::map<int, long> CheckOrder(Pages& pages) {
+    std::map<int, long> nextPageOf;
+    ogg_page page;
+    while (pages.Next(page)) {
+        if (pages.skipped > 0) throw std::runtime_error("a part of it is damaged");
+        const auto [stream, isNew] = nextPageOf.try_emplace(ogg_page_serialno(&page), 0);
+        if (isNew != (ogg_page_bos(&page) != 0) || ogg_page_pageno(&page) != stream->second) {
+            throw std::runtime_error(stream->second < 0 ? "a stream goes on after its end" : "a part of it is missing");
+        }
+        stream->second = ogg_page_eos(&page) ? -1 : stream->second + 1;
+    }
+    return nextPageOf;
+}
+
 }  // namespace
 
 void OggPages::CheckEnd(std::string_view file) {
@@ -60,18 +76,14 @@ void OggPages::CheckEnd(std::string_view file) {
     }
 }
 
+void OggPages::CheckStart(std::string_view start) {
+    Pages pages(start);
+    CheckOrder(pages);
+}
+
 void OggPages::CheckAll(std::string_view file) {
     Pages pages(file);
-    std::map<int, long> nextPageOf;  // by stream; -1 once it has ended
-    ogg_page page;
-    while (pages.Next(page)) {
-        if (pages.skipped > 0) throw std::runtime_error("a part of it is damaged");
-        const auto [stream, isNew] = nextPageOf.try_emplace(ogg_page_serialno(&page), 0);
-        if (isNew != (ogg_page_bos(&page) != 0) || ogg_page_pageno(&page) != stream->second) {
-            throw std::runtime_error(stream->second < 0 ? "a stream goes on after its end" : "a part of it is missing");
-        }
-        stream->second = ogg_page_eos(&page) ? -1 : stream->second + 1;
-    }
+    const std::map<int, long> nextPageOf = CheckOrder(pages);
     if (pages.skipped > 0 || pages.end != file.size() || nextPageOf.empty() ||
         std::ranges::any_of(nextPageOf, [](const auto& stream) { return stream.second >= 0; })) {
         throw std::runtime_error("its end is missing");

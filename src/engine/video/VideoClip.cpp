@@ -30,9 +30,13 @@ std::string ReadPart(const std::string& fullPath, std::streamoff offset, std::st
 
 void CheckFilm(const std::string& path) {
     const std::string fullPath = *Content::FullPath(path);
-    TheoraDecoder::CheckHeaders(ReadPart(fullPath, 0, HeaderBytes));
-    if (Content::LoadingDepth() == Content::Depth::Headers)
+    const std::string start = ReadPart(fullPath, 0, HeaderBytes);
+    TheoraDecoder::CheckHeaders(start);
+    if (Content::LoadingDepth() == Content::Depth::Headers) {
+        OggPages::CheckStart(
+            start);  // the film's decoder passes over a damaged page, such as one of its sound's headers
         return OggPages::CheckEnd(ReadPart(fullPath, -HeaderBytes, HeaderBytes));
+    }
 
     const std::string file = Content::ReadText(path).value();
     OggPages::CheckAll(file);
