@@ -124,9 +124,12 @@ void GameManager::GameController_OnPrepareForHologramFlowCompleted() {
 void GameManager::UIPanelLevelSelection_OnLevelSelected(int index) {
     hologramLevelController->ShowHologramLevel(index);
     if (!ReinforcementHelper::CanShowPanelOnLevel(index)) return Hide<UIPanelReinforcement>();
+    // Only when the campaign's files were never checked can a level on the wheel be missing; the hologram logs it.
+    const auto level = levelController->Data()->GetLevelData(index);
+    if (!level) return Hide<UIPanelReinforcement>();
 
     if (!GetPanel<UIPanelReinforcement>()->IsShowing()) Show<UIPanelReinforcement>();
-    OfferRewardOf(levelController->Data()->GetLevelData(index).get());
+    OfferRewardOf(level.get());
 }
 
 void GameManager::UIPanelLevelSelection_OnSameLevelSelected(int levelIndex) {

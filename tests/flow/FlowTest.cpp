@@ -10,15 +10,23 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UIInspector.h"
 
+#include "flow/GameManager.h"
 #include "flow/Satellite.h"
 #include "flow/ar/ARHitIndicator.h"
 #include "flow/handlers/NonARNavigationSphere.h"
+#include "flow/hologram/HologramLevelController.h"
 #include "flow/input/GeneralInputReceiver.h"
 #include "flow/loading/SceneLoader.h"
+#include "foundation/data/GameConfig.h"
+#include "foundation/data/RuntimeDataManager.h"
 #include "support/GameTest.h"
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -158,6 +166,20 @@ TEST_F(Flow, TheNavigationSphereOutlastsATurnOnlyWhenForced) {
     EXPECT_FALSE(isHidden());
     sphere->StopShow();
     EXPECT_TRUE(isHidden());
+}
+
+// The start-up check keeps a campaign with a gap from being shipped; a run that skipped it must still not crash on one.
+TEST_F(Flow, AStoredProgressThatLeadsToAMissingLevelIsLoggedAndShowsNoHologram) {
+    WriteContent("levels/Level05.yaml", "");
+    RuntimeDataManager::SetNonARTutorialCompleted();
+    RuntimeDataManager::SaveLevelCompleted(4);
+    GameConfig::SetSelectedGameMode(GameMode::Campaign);
+    GameConfig::SetSelectedXRMode(XRMode::NonAR);
+    Start("GameScene");
+    RunFor(20);
+
+    EXPECT_THAT(log.TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("There is no level 5 to show"))));
+    EXPECT_FALSE(GameManager::Instance()->HologramLevelController()->IsHologramLevelActive());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "flow/hologram/HologramLevelController.h"
 
+#include <utility>
+
+#include "engine/core/Log.h"
 #include "flow/GameManager.h"
 #include "flow/hologram/HologramLevelSettings.h"
 #include "foundation/data/RuntimeDataManager.h"
@@ -7,6 +10,7 @@
 #include "framework/haptics/HapticManager.h"
 #include "levels/LevelController.h"
 #include "levels/data/LevelData.h"
+#include "levels/data/LevelDataManager.h"
 #include "levels/generator/LevelDataCreator.h"
 #include "levels/skybox/SkyboxController.h"
 #include "ui/cutscenes/CutsceneController.h"
@@ -73,7 +77,13 @@ void HologramLevelController::ShowCurrentHologramLevelForGameRestart() {
 }
 
 void HologramLevelController::ShowCampaignLevel(int levelIndex, bool instantly) {
-    Show(LevelController::Current()->Data()->GetLevelData(levelIndex), levelIndex, instantly);
+    const VX::Level::Data::LevelDataManager& levels = *LevelController::Current()->Data();
+    auto level = levels.GetLevelData(levelIndex);
+    if (!level) {
+        return Log::Error("There is no level {} to show: the campaign has levels 1 to {}, from the files in '{}'",
+                          levelIndex, levels.CountLevels(), VX::Level::Data::LevelDataManager::LevelsFolder);
+    }
+    Show(std::move(level), levelIndex, instantly);
 }
 
 void HologramLevelController::Show(std::shared_ptr<LevelData> level, int levelIndex, bool instantly) {
