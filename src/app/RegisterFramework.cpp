@@ -10,6 +10,7 @@
 #include "framework/haptics/AndroidFeedbackConstants.h"
 #include "framework/haptics/AndroidVibrator.h"
 #include "framework/language/LanguageSnippet.h"
+#include "framework/language/ZQBaseLanguageFileReader.h"
 #include "framework/language/ZQBaseLanguageManager.h"
 #include "framework/permissions/ZQPermissionHelperEditor.h"
 #include "framework/permissions/ZQPermissionSettings.h"
@@ -33,4 +34,5 @@ void RegisterFramework(StartupHooks& hooks) {
     hooks.beforeFirstScene.push_back(ZQ::StoreReviewRequester::Android::AndroidReviewRequester::Initialize);
     hooks.afterFirstScene.push_back(ZQ::Base::ZQBaseThreadManager::Initialize);
     hooks.afterFirstScene.push_back(FrameworkInitializer::InitializeModules);
+    hooks.contentChecks.push_back(ZQ::Base::Language::Services::ZQBaseLanguageFileReader::FindMistakes);
 }

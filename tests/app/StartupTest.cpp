@@ -95,6 +95,9 @@ TEST_F(StartupTest, BrokenContentFoldersAreRefusedWithFileAndLineOfEachMistake) 
         {"templates/Sign.yaml",
          "Text: {text: Hi}\nst\xc3ray: 1",
          {"templates/Sign.yaml:2: a key is not UTF-8 from its byte 3 on"}},
+        {"Vexarion/Language/German.po",
+         "msgid \"Accept\"\nmsgstr \"Zustimmen\"\n\nmsgid \"Allow\"\nmsgstr \"Erlaub\xe9\"\n",
+         {"Vexarion/Language/German.po:5: is not UTF-8 from this line on"}},
         {"videos/LastWorld/Arabic.srt",
          "1\n00:00:00,700 --> 00:00:04,800\n\xd8\n",
          {"settings/CutsceneConfigManager.yaml:7: subtitles: 'videos/LastWorld/Arabic.srt' is not UTF-8 from its line "

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/content/Content.h"
+#include "engine/content/Utf8.h"
 #include "engine/core/Log.h"
 #include "framework/base/ZQBaseTask.h"
 
@@ -74,6 +75,15 @@ std::string ZQBaseLanguageFileReader::GetLanguageFilePath(const std::string& mod
 
 LanguageDictionary ZQBaseLanguageFileReader::ReadNow(const std::string& moduleKey, ZQBaseLanguage language) {
     return ParseFile(Content::FullPath(GetLanguageFilePath(moduleKey, language, false)));
+}
+
+std::vector<std::string> ZQBaseLanguageFileReader::FindMistakes() {
+    std::vector<std::string> mistakes;
+    for (const std::string& path : Content::List("", LanguageFileExtension)) {
+        const std::optional<int> line = FindLineOfInvalidUtf8(Content::ReadText(path).value_or(""));
+        if (line) mistakes.push_back(fmt::format("{}:{}: is not UTF-8 from this line on", path, *line));
+    }
+    return mistakes;
 }
 
 void ZQBaseLanguageFileReader::ReadLanguageFile(const std::string& moduleKey, ZQBaseLanguage language,

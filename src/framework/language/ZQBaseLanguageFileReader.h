@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Routine.h"
 #include "framework/language/LanguageDictionary.h"
@@ -31,6 +32,10 @@ public:
 
     // The main dictionary, read on the calling thread, for a text that cannot wait.
     static LanguageDictionary ReadNow(const std::string& moduleKey, ZQBaseLanguage language);
+
+    // Each translation file of the content that is not UTF-8, worded "file:line: what is wrong", for the start-up
+    // check: any other byte would be drawn as a box.
+    static std::vector<std::string> FindMistakes();
 
     // No read of that module may be running.
     void ReadLanguageFile(const std::string& moduleKey, ZQBaseLanguage language, Completion onComplete);
