@@ -127,6 +127,14 @@ TEST_F(StartupTest, BrokenContentFoldersAreRefusedWithFileAndLineOfEachMistake) 
     }
 }
 
+TEST_F(StartupTest, AContentFolderWithoutLevelsIsRefused) {
+    const TemporaryFolder empty;
+    game.options.engine.contentFolders = {empty.Path()};
+    game.options.checksContent = true;
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<Game::BadContent>(testing::StrEq(
+                                        "levels/: holds no level, but the campaign begins with level 1")));
+}
+
 TEST_F(StartupTest, WhatIsStoredWhileQuittingIsSaved) {
     SceneObject::Create("Speaker")->Add<LastWords>();
     Step();

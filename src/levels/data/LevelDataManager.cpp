@@ -74,6 +74,9 @@ std::vector<std::string> LevelDataManager::FindCatalogueMistakes() {
         } catch (const ContentError&) {  // broken YAML, or an index that is no number
         }
     }
+    if (entries.empty() && mistakes.empty()) {
+        mistakes.push_back(fmt::format("{}/: holds no level, but the campaign begins with level 1", LevelsFolder));
+    }
     std::ranges::stable_sort(entries, {}, &CatalogueEntry::index);
 
     const CatalogueEntry* previous = nullptr;

@@ -17,7 +17,7 @@ public:
     // Sorted by index.
     static std::vector<std::shared_ptr<Level>> LoadLevels();
     static int CompareLevelsByIndex(const Level* a, const Level* b);
-    // What keeps the files in content/levels from being the levels 1 to N, each in one file, each worded
+    // What keeps the files in content/levels from being the levels 1 to N, N at least 1, each in one file, each worded
     // "file:line: field: what is wrong". The start-up check runs it, so that no stored progress can lead to a missing
     // level. A file that cannot be loaded at all is left to the rest of that check.
     static std::vector<std::string> FindCatalogueMistakes();
