@@ -8,12 +8,14 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIInspector.h"
+#include "playtest/Listening.h"
 #include "playtest/Script.h"
 
 Playtest::Playtest(const Vocabulary& words, const Options& options)
     : words(words), outFolder(options.outFolder), game(options.dataFolder) {
     game.options = options.game;
     game.conditions.locale = options.locale;
+    if (options.listens) listening = std::make_unique<Listening>();
     formerSink = Log::Redirect([this](LogLevel level, std::string_view message) {
         if (level != LogLevel::Error) return fmt::print(stderr, "{}\n", message);
         const std::lock_guard lock(loggedErrorsMutex);
@@ -53,6 +55,7 @@ void Playtest::Start() {
     fingers.clear();
     for (const Vocabulary::Action& hook : words.beforeEachStart) hook(*this);
     game.Start();
+    if (listening) listening->Follow();
     game.options.checksContent = false;  // it is the same at the next start
     ++game.options.engine.seed;          // as a player's next run differs from the last
     StepOnce();
@@ -92,6 +95,7 @@ void Playtest::Step(int frames) {
 void Playtest::StepOnce() {
     controls.Update(HeadlessGame::FrameSeconds);
     game.Step();
+    if (listening) listening->Hear(HeadlessGame::FrameSeconds);
     ++framesPlayed;
     if (game.Running().WantsToQuit()) game.Stop();
     ThrowOnLoggedError();

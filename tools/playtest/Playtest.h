@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "platform/desktop/DesktopControls.h"
 #include "playtest/Vocabulary.h"
 
+class Listening;
 class SceneObject;
 struct ScriptLine;
 
@@ -28,6 +30,7 @@ public:
         std::string dataFolder;
         std::string outFolder = ".";
         std::string locale = "en_US";
+        bool listens = false;  // to what the game plays, through a loopback output
     };
 
     Playtest(const Vocabulary& words, const Options& options);
@@ -40,6 +43,8 @@ public:
     const Vocabulary& Words() const { return words; }
     HeadlessGame& Game() { return game; }
     DesktopControls& Controls() { return controls; }
+    // What the game has played so far; null unless the options ask to listen.
+    const Listening* Heard() const { return listening.get(); }
 
     // The run
 
@@ -95,6 +100,7 @@ private:
     Log::Sink formerSink;
 
     HeadlessGame game;
+    std::unique_ptr<Listening> listening;
     DesktopControls controls;
     std::vector<Vec2> fingers;  // where each one that is down lies
     long framesPlayed = 0;

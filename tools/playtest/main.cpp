@@ -6,6 +6,7 @@
 
 #include "engine/content/Content.h"
 #include "platform/desktop/Machine.h"
+#include "playtest/Listening.h"
 #include "playtest/Playtest.h"
 #include "playtest/Script.h"
 
@@ -27,7 +28,7 @@ void TryToShootFailure(Playtest& playtest) {
     }
 }
 
-ExitStatus Play(const std::string& path, const Playtest::Options& options) {
+ExitStatus Play(const std::string& path, const Playtest::Options& options, const std::string& wavePath) {
     const Vocabulary words;
     const std::vector<ScriptLine> script = ReadScriptFile(path, words);
 
@@ -40,6 +41,7 @@ ExitStatus Play(const std::string& path, const Playtest::Options& options) {
         }
         place = path + ": while quitting";
         playtest.Finish();
+        if (const Listening* heard = playtest.Heard()) heard->Write(wavePath);
         return Held;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n    {}\n", place, failure.what());
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
     std::string script;
     std::string size = "1280x720";
     std::vector<std::string> contentFolders;
+    std::string wavePath;
     Playtest::Options options;
 
     CLI::App app("Plays Vexarion from a script.");
@@ -70,6 +73,8 @@ int main(int argc, char** argv) {
     app.add_option("--content", contentFolders, "A folder of content that holds over the game's own")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
+    app.add_option("--listen", wavePath,
+                   "Writes what the game played to this WAV file, and when each sound started beside it");
 
     try {
         app.parse(argc, argv);
@@ -81,7 +86,8 @@ int main(int argc, char** argv) {
 
         std::optional<TemporaryFolder> freshData;
         if (options.dataFolder.empty()) options.dataFolder = freshData.emplace().Path();
-        return Play(script, options);
+        options.listens = !wavePath.empty();
+        return Play(script, options, wavePath);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? Held : Unreadable;
     } catch (const ScriptError& error) {
