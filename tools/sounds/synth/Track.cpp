@@ -1,6 +1,11 @@
 #include "synth/Track.h"
 
+#include <ebur128.h>
+
 #include <array>
+#include <deque>
+#include <memory>
+#include <stdexcept>
 
 #include "synth/VorbisWriter.h"
 
@@ -141,6 +146,17 @@ Track& Track::Fade(double fadeIn, double fadeOut) {
     return *this;
 }
 
+Track& Track::TrimStart() {
+    float peak = 0;
+    for (size_t i = 0; i < left.size(); ++i) peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
+    size_t first = 0;
+    while (first < left.size() && std::max(std::abs(left[first]), std::abs(right[first])) < peak / 100) ++first;
+    const auto cut = static_cast<std::ptrdiff_t>(first - std::min(first, Samples(0.001)));
+    left.erase(left.begin(), left.begin() + cut);
+    right.erase(right.begin(), right.begin() + cut);
+    return *this;
+}
+
 Track& Track::Normalize(double peakLevel) {
     float peak = 0;
     for (size_t i = 0; i < left.size(); ++i) peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
@@ -151,6 +167,125 @@ Track& Track::Normalize(double peakLevel) {
         for (float& sample : *channel) sample *= gain;
     }
     return *this;
+}
+
+// Limiting costs loudness, so the gain is found again until the limited track is as loud as asked.
+Track& Track::Master(double loudness, double peakLevel) {
+    constexpr int Rounds = 10;
+    for (int round = 0; round < Rounds; ++round) {
+        const double level = Loudness();
+        if (!std::isfinite(level)) return *this;
+
+        const auto gain = static_cast<float>(Decibels(loudness - level));
+        for (Signal* channel : {&left, &right}) {
+            for (float& sample : *channel) sample *= gain;
+        }
+        Limit(peakLevel);
+    }
+    return *this;
+}
+
+Track& Track::Level(double loudness, double ratio) {
+    constexpr double Step = 0.1;
+    constexpr double Window = 3;
+    constexpr double MostChange = 6;  // dB
+    const std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> meter(
+        ebur128_init(2, SampleRate, EBUR128_MODE_S), [](ebur128_state* state) { ebur128_destroy(&state); });
+    if (!meter) throw std::runtime_error("the loudness meter cannot be made");
+
+    // The windows are centred on the steps, from the start to the end.
+    const Track heard = Excerpt(-Window / 2, Duration() + Window + Step);
+    const size_t stepSamples = Samples(Step);
+    const size_t lead = Samples(Window) / stepSamples;
+    std::vector<float> frames(2 * stepSamples);
+    std::vector<double> gains;
+    for (size_t first = 0, index = 0; first + stepSamples <= heard.left.size(); first += stepSamples, ++index) {
+        for (size_t i = 0; i < stepSamples; ++i) {
+            frames[2 * i] = heard.left[first + i];
+            frames[2 * i + 1] = heard.right[first + i];
+        }
+        ebur128_add_frames_float(meter.get(), frames.data(), stepSamples);
+        if (index + 1 < lead) continue;
+        double shortTerm = 0;
+        ebur128_loudness_shortterm(meter.get(), &shortTerm);
+        const double change = std::isfinite(shortTerm) ? (loudness - shortTerm) * (1 - 1 / ratio) : 0;
+        gains.push_back(Decibels(std::clamp(change, -MostChange, MostChange)));
+    }
+    for (size_t i = 0; i < left.size(); ++i) {
+        const double position = static_cast<double>(i) / static_cast<double>(stepSamples);
+        const size_t before = std::min(static_cast<size_t>(position), gains.size() - 1);
+        const size_t after = std::min(before + 1, gains.size() - 1);
+        const double blend = position - static_cast<double>(before);
+        const auto gain = static_cast<float>(gains[before] + (gains[after] - gains[before]) * blend);
+        left[i] *= gain;
+        right[i] *= gain;
+    }
+    return *this;
+}
+
+// The gain that each sample needs is taken as the least of those around it and then averaged over as many, so that it
+// begins to fall ahead of a peak and never lets one through. It recovers slowly, so that it does not pump. In a loop
+// the gain runs on across the seam.
+Track& Track::Limit(double peakLevel) {
+    constexpr double Reach = 0.003;
+    constexpr double Recovery = 0.12;
+    const auto ceiling = static_cast<float>(Decibels(peakLevel));
+    const size_t count = left.size();
+    const auto reach = static_cast<long long>(Samples(Reach));
+    const auto at = [&](const std::vector<float>& values, long long i) {
+        if (kind == Kind::Loop) return values[static_cast<size_t>((i % static_cast<long long>(count) + count) % count)];
+        return values[static_cast<size_t>(std::clamp(i, 0LL, static_cast<long long>(count) - 1))];
+    };
+
+    std::vector<float> needed(count);
+    for (size_t i = 0; i < count; ++i) {
+        const float peak = std::max(std::abs(left[i]), std::abs(right[i]));
+        needed[i] = peak > ceiling ? ceiling / peak : 1;
+    }
+    // The least over a sliding window, from a queue of the positions whose values rise from front to back.
+    std::vector<float> least(count);
+    std::deque<long long> rising;
+    for (long long i = -reach; i < static_cast<long long>(count) + reach; ++i) {
+        while (!rising.empty() && at(needed, rising.back()) >= at(needed, i)) rising.pop_back();
+        rising.push_back(i);
+        const long long centre = i - reach;
+        if (rising.front() < centre - reach) rising.pop_front();
+        if (centre >= 0) least[static_cast<size_t>(centre)] = at(needed, rising.front());
+    }
+    const double recovery = 1 - std::exp(-1 / (Recovery * SampleRate));
+    float held = 1;
+    for (int pass = 0; pass < (kind == Kind::Loop ? 2 : 1); ++pass) {
+        for (float& gain : least) {
+            held = std::min(gain, static_cast<float>(held + (1 - held) * recovery));
+            gain = held;
+        }
+    }
+    double sum = 0;
+    for (long long j = -reach; j <= reach; ++j) sum += at(least, j);
+    const auto width = static_cast<double>(2 * reach + 1);
+    for (size_t i = 0; i < count; ++i) {
+        const auto gain = static_cast<float>(sum / width);
+        left[i] *= gain;
+        right[i] *= gain;
+        const auto index = static_cast<long long>(i);
+        sum += at(least, index + reach + 1) - at(least, index - reach);
+    }
+    return *this;
+}
+
+double Track::Loudness() const {
+    const std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> meter(
+        ebur128_init(2, SampleRate, EBUR128_MODE_I), [](ebur128_state* state) { ebur128_destroy(&state); });
+    if (!meter) throw std::runtime_error("the loudness meter cannot be made");
+    std::vector<float> frames(2 * left.size());
+    for (size_t i = 0; i < left.size(); ++i) {
+        frames[2 * i] = left[i];
+        frames[2 * i + 1] = right[i];
+    }
+    ebur128_add_frames_float(meter.get(), frames.data(), left.size());
+    double loudness = 0;
+    ebur128_loudness_global(meter.get(), &loudness);
+    return loudness;
 }
 
 Track Track::Excerpt(double start, double duration) const {

@@ -28,8 +28,20 @@ public:
     // Removes rumble that no speaker plays and that only eats headroom.
     Track& CutRumble();
     Track& Fade(double fadeIn, double fadeOut);
+    // Cuts what comes before the track first reaches 40 dB below its peak, so that it sounds the moment it plays.
+    Track& TrimStart();
     // Scales the track so that its highest sample is at `peakLevel` dB below full scale.
     Track& Normalize(double peakLevel);
+    // Brings the track to an integrated loudness in LUFS (EBU R128) while a limiter that looks ahead holds its peaks
+    // at `peakLevel` dB, so that the loudness does not cost headroom.
+    Track& Master(double loudness, double peakLevel);
+    // Narrows the swings of short-term loudness (over 3 s) around `loudness` by `ratio`, as a mastering engineer rides
+    // the fader, so that loud passages leave room for what plays over them and calm ones are not lost.
+    Track& Level(double loudness, double ratio);
+    // Turns down, smoothly, whatever would pass `peakLevel` dB below full scale.
+    Track& Limit(double peakLevel);
+    // The integrated loudness in LUFS.
+    double Loudness() const;
 
     // A copy of a stretch; in a loop it may begin before the start or run past the end.
     Track Excerpt(double start, double duration) const;
