@@ -38,6 +38,13 @@ struct Section {
 
 constexpr int BarsPerSection = 8;
 
+// Mastered as games and streaming are for phones, with headroom left for the effects that play over the music.
+constexpr double MusicLoudness = -16.3;
+constexpr double MusicPeak = -10;
+constexpr double MusicLevelling = 4;
+// The bass and the drum sit back, so that a small speaker does not spend its loudness on what it cannot play.
+constexpr double BassShare = 0.55;
+
 // The players of a looping piece. They sit on three tracks, each with its own echo and distance.
 class Band {
 public:
@@ -53,7 +60,8 @@ public:
     void Accompany(std::span<const Section> sections) {
         int bar = 0;
         for (const Section& section : sections) {
-            if (!section.drum.empty()) rhythm.Rhythm(Thump(52, 0.55), bar, BarsPerSection, section.drum, 0.26);
+            if (!section.drum.empty())
+                rhythm.Rhythm(Thump(52, 0.55), bar, BarsPerSection, section.drum, 0.26 * BassShare);
             if (!section.shaker.empty()) lead.Rhythm(Shaker(3), bar, BarsPerSection, section.shaker, 0.022, 0.35);
             for (const Harmony& harmony : section.harmonies) {
                 PlayHarmony(section, harmony, bar);
@@ -74,7 +82,12 @@ public:
     Track Mix() {
         echoing.Echo(lead.Beats(0.75), 0.45, 0.36).Reverb(4.5, 0.36);
         far.Reverb(6, 0.5);
-        return Track(near).Add(0, echoing).Add(0, far).CutRumble().Normalize(-3);
+        return Track(near)
+            .Add(0, echoing)
+            .Add(0, far)
+            .CutRumble()
+            .Level(MusicLoudness, MusicLevelling)
+            .Master(MusicLoudness, MusicPeak);
     }
 
 private:
@@ -89,7 +102,7 @@ private:
         const std::string root(harmony.bass);
         const std::string line =
             section.drum.empty() ? root + ":8" : root + ":3 " + root + ":1 " + root + ":2.5 " + root + ":1.5";
-        rhythm.Melody(Bass, bar, line, section.bassLevel);
+        rhythm.Melody(Bass, bar, line, section.bassLevel * BassShare);
     }
 
     double duration;
@@ -152,7 +165,7 @@ Track TitleIntro(const Track& title) {
         bells.Add(time, Bell(pitch, 1.8), 0.09, time - 1.3);
         time += 0.375;
     }
-    return intro.Add(0, bells.Reverb(2.5, 0.5).Fade(0.01, 1)).Fade(1, 3);
+    return intro.Add(0, bells.Reverb(2.5, 0.5).Fade(0.01, 1)).Fade(1, 3).Limit(MusicPeak);
 }
 
 // Patient music to think to, which gathers a pulse and lets it go again: 48 bars at 72 beats a minute.

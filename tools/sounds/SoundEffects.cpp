@@ -25,17 +25,18 @@ Track ButtonPressed() {
     return Track(0.14).Add(0, Mallet(Pitch("A5"), 0.14)).Add(0, Chirp(Pitch("D5"), Pitch("A5"), 0.05), 0.4);
 }
 
-Track ButtonRefused() { return Track(0.26).Add(0, Run(Pluck, "F#3 D3", 0.085, 0.17)).Add(0, Thump(110, 0.1), 0.4); }
+// High enough that a phone's small speaker still plays it.
+Track ButtonRefused() { return Track(0.26).Add(0, Run(Pluck, "F#4 D4", 0.085, 0.17)).Add(0, Thump(220, 0.1), 0.3); }
 
 Track ToggleOn() { return Run(Mallet, "D5 A5", 0.055, 0.16); }
 
-Track ToggleOff() { return Run(Mallet, "A4 D4", 0.055, 0.16); }
+Track ToggleOff() { return Run(Mallet, "A5 D5", 0.055, 0.16); }
 
 Track LockRattle() {
     Track track(0.36);
     double gain = 1;
     for (double time : {0.0, 0.07, 0.13, 0.2}) {
-        track.Add(time, Bell(1180 + 900 * time, 0.07), 0.4 * gain, time - 0.1).Add(time, Mallet(311, 0.11), gain);
+        track.Add(time, Bell(1180 + 900 * time, 0.07), 0.4 * gain, time - 0.1).Add(time, Mallet(622, 0.11), gain);
         gain *= 0.72;
     }
     return track;
@@ -65,7 +66,7 @@ Track PlanetCaptured() {
         .Reverb(1.5, 0.35);
 }
 
-Track PlanetCapturedByOpponent() { return Track(1.2).Add(0, Run(Pluck, "B3 F#4 E4", 0.11, 0.9)).Reverb(1.1, 0.3); }
+Track PlanetCapturedByOpponent() { return Track(1.2).Add(0, Run(Pluck, "B4 F#5 E5", 0.11, 0.9)).Reverb(1.1, 0.3); }
 
 Track PlanetLost() {
     return Track(1.7)
@@ -75,15 +76,16 @@ Track PlanetLost() {
         .Reverb(1.4, 0.35);
 }
 
-Track Explosion(double brightness, double thumpPitch, double duration, uint32_t seed) {
+Track Explosion(double brightness, double thumpPitch, double duration, uint32_t seed, double thump = 0.7) {
     return Track(duration * 1.2)
         .Add(0, Blast(brightness, duration, seed))
-        .Add(0, Thump(thumpPitch, duration * 0.6), 0.7);
+        .Add(0, Thump(thumpPitch, duration * 0.6), thump);
 }
 
-// Heard by the dozen, so it is only a puff with a spark in it.
+// Heard by the dozen, so it is only a puff with a spark in it. Its thump is faint: the thumps of a crowd, alike in
+// pitch, would add up to peaks that its noise does not reach.
 Track ShipExplosion(std::string_view spark, uint32_t seed) {
-    return Explosion(2400 + 300 * seed, 105 + 9 * seed, 0.36, seed)
+    return Explosion(2400 + 300 * seed, 105 + 9 * seed, 0.36, seed, 0.25)
         .Add(0, Chirp(Pitch(spark), Pitch(spark) / 3, 0.1), 0.2);
 }
 
@@ -102,8 +104,8 @@ Track PlanetExplosion() {
 Track ReinforcementAppears() {
     return Track(1.8)
         .Add(0, Whoosh(300, 3600, 0.7, 0.3, 15), 0.7)
-        .Add(0.05, Run(Pluck, "D4 A4 D5 E5 A5 D6 E6", 0.05, 0.9), 0.6)
-        .Add(0.1, Thump(73, 0.6), 0.7)
+        .Add(0, Run(Pluck, "D4 A4 D5 E5 A5 D6 E6", 0.05, 0.9), 0.6)
+        .Add(0, Thump(73, 0.6), 0.7)
         .Reverb(1.5, 0.35);
 }
 
@@ -118,8 +120,8 @@ Track PortalOpen() {
 Track PortalClose() {
     return Track(1.2)
         .Add(0, Whoosh(2200, 180, 0.7, 0.35, 17), 0.7)
-        .Add(0, Chirp(Pitch("B3"), Pitch("B2"), 0.7), 0.5)
-        .Add(0.55, Thump(70, 0.4), 0.7)
+        .Add(0, Chirp(Pitch("B4"), Pitch("B3"), 0.7), 0.5)
+        .Add(0.55, Thump(140, 0.4), 0.7)
         .Reverb(0.9, 0.25);
 }
 
@@ -129,7 +131,7 @@ Track PortalIdle() {
     Track track(2 * Pulse, Track::Kind::Loop);
     for (uint32_t pulse : {0, 1}) {
         track.Add(pulse * Pulse, Whoosh(500, 900, 1.5 * Pulse, 0.4, 18 + pulse), 0.25);
-        for (double pitch : Pitches("B2 F#3 B3")) track.Add(pulse * Pulse, Pad(pitch, Pulse), 0.4);
+        for (double pitch : Pitches("B3 F#4 B4")) track.Add(pulse * Pulse, Pad(pitch, Pulse), 0.4);
     }
     return track.Reverb(2, 0.4);
 }
@@ -158,7 +160,8 @@ Track Victory() {
     part.Chord(Pad, 0, 0.4, "G3 B3 D4", 0.1);
     part.Chord(Pad, 0.45, 0.4, "A3 C#4 E4", 0.11);
     part.Chord(Pad, 0.8, 1.1, "D3 A3 D4 F#4 A4", 0.12);
-    return track.Add(1.52, Run(Bell, "D5 F#5 A5 E6 F#6 A6", 0.09, 2.2), 0.22)
+    return track.Add(0, Run(Pluck, "G3 D4 G4 B4", 0.03, 1.4), 0.35)
+        .Add(1.52, Run(Bell, "D5 F#5 A5 E6 F#6 A6", 0.09, 2.2), 0.22)
         .Add(1.52, Thump(55, 1.2), 0.4)
         .Reverb(2.8, 0.4);
 }
@@ -166,51 +169,76 @@ Track Victory() {
 Track Defeat() {
     Track track(5.5);
     Part part(track, 84, 0.02);
-    part.Melody(Keys, 0, "G5:0.75 E5:0.75 D5:0.75 C#5:0.75 B4:2", 0.45);
+    part.Melody(Keys, 0, "G5:0.75 E5:0.75 D5:0.75 C#5:0.75 B4:2", 0.8);
     part.Melody(Bass, 0, "E2:1.5 F#2:1.5 B1:2.5", 0.28);
     part.Chord(Pad, 0, 0.4, "E3 G3 B3", 0.1);
     part.Chord(Pad, 0.45, 0.35, "F#3 A3", 0.1);
     part.Chord(Pad, 0.8, 0.7, "B2 F#3 B3 D4", 0.11);
-    return track.Reverb(2.8, 0.4);
+    // A chord struck at once, while the pads swell.
+    return track.Add(0, Run(Pluck, "E3 B3 E4 G4", 0.03, 1.4), 0.35).Reverb(2.8, 0.4);
 }
+
+// In LUFS and in dB below full scale.
+struct Mastering {
+    double loudness;
+    double peak;
+};
+
+// The files are equally loud, and held below a common peak; the sound assets set the balance between them.
+constexpr Mastering Usual{-12, -8};
+// What the player must notice in a battle is louder, and what may sound at the same time is held lower still, so that
+// together they keep their headroom.
+constexpr Mastering Notable{-4, -10};
+constexpr Mastering Crowd{-7, -12.5};
+// A planet's end is rare, heard from afar and mono, which loses 3 dB on each side; it may take more headroom.
+constexpr Mastering Cataclysm{-2, -4.5};
+// The music pauses for the jingle that ends a battle, which has the headroom to itself.
+constexpr Mastering Jingle{-9, -8.6};
 
 }  // namespace
 
 void WriteSoundEffects(const std::string& folder) {
-    // The files are equally loud at their peaks; the sound assets set the balance between them.
-    constexpr double PeakLevel = -3;
-    const auto write = [&](const std::string& name, Track track, Track::Channels channels) {
-        track.CutRumble().Fade(0.001, track.Duration() / 4).Normalize(PeakLevel);
+    const auto write = [&](const std::string& name, Track track, Track::Channels channels, Mastering mastering) {
+        track.CutRumble().TrimStart().Fade(0.001, track.Duration() / 4).Master(mastering.loudness, mastering.peak);
         track.Save(folder + "/" + name + ".ogg", channels);
     };
-    const auto flat = [&](const std::string& name, const Track& track) { write(name, track, Track::Channels::Stereo); };
-    const auto placed = [&](const std::string& name, const Track& track) { write(name, track, Track::Channels::Mono); };
+    const auto flat = [&](const std::string& name, const Track& track, Mastering mastering = Usual) {
+        write(name, track, Track::Channels::Stereo, mastering);
+    };
+    const auto placed = [&](const std::string& name, const Track& track, Mastering mastering = Usual) {
+        write(name, track, Track::Channels::Mono, mastering);
+    };
 
     flat("SFX_WhenCanPressUIButton", ButtonPressed());
     flat("SFX_WhenCantPressUIButton", ButtonRefused());
     flat("SFX_ToggleOn", ToggleOn());
     flat("SFX_ToggleOff", ToggleOff());
     flat("SFX_TapLock", LockRattle());
-    flat("SFX_Victory", Victory());
-    flat("SFX_Defeat", Defeat());
+    flat("SFX_Victory", Victory(), Jingle);
+    flat("SFX_Defeat", Defeat(), Jingle);
     flat("SFX_Planet_Selected", PlanetSelected());
     flat("SFX_Planet_Deselected", PlanetDeselected());
     flat("SFX_Planet_Line", FleetSent());
-    flat("SFX_Planet_Captured", PlanetCaptured());
-    flat("SFX_Planet_Captured_AI", PlanetCapturedByOpponent());
-    flat("SFX_Planet_Lost", PlanetLost());
+    flat("SFX_Planet_Captured", PlanetCaptured(), Notable);
+    flat("SFX_Planet_Captured_AI", PlanetCapturedByOpponent(), Notable);
+    flat("SFX_Planet_Lost", PlanetLost(), Notable);
 
-    placed("SFX_Planet_Explosion", PlanetExplosion());
+    placed("SFX_Planet_Explosion", PlanetExplosion(), Cataclysm);
     placed("SFX_Satellite_Explosion", SatelliteExplosion());
-    placed("SFX_Reinforcement_Appears", ReinforcementAppears());
+    placed("SFX_Reinforcement_Appears", ReinforcementAppears(), Notable);
     placed("SFX_PortalOpen", PortalOpen());
     placed("SFX_PortalClose", PortalClose());
     placed("SFX_PortalIn", PortalIn());
     placed("SFX_PortalOut", PortalOut());
     uint32_t variant = 0;
-    for (const char* spark : {"B5", "D6", "F#6", "A5"}) {
+    // Two variants, which the pitch of each play varies: the mixer plays a clip five times at once at most, so that
+    // a crowd of explosions stays under what the player must hear.
+    for (const char* spark : {"B5", "F#6"}) {
         ++variant;
-        placed("SFX_Spaceship_Explosion_" + std::to_string(variant), ShipExplosion(spark, variant));
+        placed("SFX_Spaceship_Explosion_" + std::to_string(variant), ShipExplosion(spark, variant), Crowd);
     }
-    PortalIdle().CutRumble().Normalize(PeakLevel).Save(folder + "/SFX_PortalIdle.ogg", Track::Channels::Mono, 0.8f);
+    PortalIdle()
+        .CutRumble()
+        .Master(Usual.loudness, Usual.peak)
+        .Save(folder + "/SFX_PortalIdle.ogg", Track::Channels::Mono, 0.8f);
 }
