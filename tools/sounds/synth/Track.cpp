@@ -186,6 +186,8 @@ Track& Track::Master(double loudness, double peakLevel) {
 }
 
 Track& Track::Level(double loudness, double ratio) {
+    if (left.empty()) return *this;
+
     constexpr double Step = 0.1;
     constexpr double Window = 3;
     constexpr double MostChange = 6;  // dB
@@ -227,10 +229,12 @@ Track& Track::Level(double loudness, double ratio) {
 // begins to fall ahead of a peak and never lets one through. It recovers slowly, so that it does not pump. In a loop
 // the gain runs on across the seam.
 Track& Track::Limit(double peakLevel) {
+    const size_t count = left.size();
+    if (count == 0) return *this;
+
     constexpr double Reach = 0.003;
     constexpr double Recovery = 0.12;
     const auto ceiling = static_cast<float>(Decibels(peakLevel));
-    const size_t count = left.size();
     const auto reach = static_cast<long long>(Samples(Reach));
     const auto at = [&](const std::vector<float>& values, long long i) {
         if (kind == Kind::Loop) return values[static_cast<size_t>((i % static_cast<long long>(count) + count) % count)];
