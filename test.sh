@@ -12,9 +12,10 @@ build() {
     cmake --build "$2" --parallel "$(job_count)" --target "${@:3}"
 }
 
-# run_tests FOLDER [CTEST OPTION...]
+# run_tests FOLDER [CTEST OPTION...]: a test that fails only as LeakSanitizer's tracer crashes runs once more.
 run_tests() {
-    ctest --test-dir "$1" --parallel "$(job_count)" --output-on-failure --no-tests=error --timeout 900 "${@:2}"
+    tools/scripts/run-tests.sh "$1" --parallel "$(job_count)" --output-on-failure --no-tests=error --timeout 900 \
+        "${@:2}"
 }
 
 stage_style() {
