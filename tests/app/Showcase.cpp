@@ -54,15 +54,16 @@ void Showcase::Launch(int index) {
     const auto swarm = static_cast<float>(index % colors.size());
     const Quat plane = Math::Euler(Vec3(-25, 0, 20 + swarm * SwarmTilt) + Random::InsideUnitSphere() * SwarmSpread);
     const float radius = orbitRadius * Random::Range(1.0f, 1 + SwarmDepth);
-    flights.push_back(
-        {ship->Instantiate(Object()), plane, radius, Random::Range(0.0f, SwarmLength) + swarm * SwarmTilt});
+    SceneObject* copy = ship->Instantiate(Object());
+    flights.push_back({copy, copy->Get<MeshRenderer>(), copy->Get<Trail>(), plane, radius,
+                       Random::Range(0.0f, SwarmLength) + swarm * SwarmTilt});
 }
 
 void Showcase::Paint() {
     for (std::size_t i = 0; i < flights.size(); ++i) {
         const Color color = colors[(i + clicks) % colors.size()];
-        flights[i].ship->Get<MeshRenderer>()->Properties().SetColor(ShaderProperties::BaseColor, color);
-        flights[i].ship->Get<Trail>()->SetColor(color);
+        flights[i].renderer->Properties().SetColor(ShaderProperties::BaseColor, color);
+        flights[i].trail->SetColor(color);
     }
 }
 

@@ -7,6 +7,8 @@
 
 class AudioSource;
 class Button;
+class MeshRenderer;
+class Trail;
 
 // Runs the scene that shows every part of the engine at once: swarms circle this object, a panel pops up, and its
 // button plays a sound and gives the ships the next colours.
@@ -17,6 +19,8 @@ public:
 private:
     struct Flight {
         Ref<SceneObject> ship;
+        Ref<MeshRenderer> renderer;
+        Ref<Trail> trail;
         Quat plane;
         float radius;
         float angle;  // degrees
