@@ -35,7 +35,9 @@ void UIPanelVictoryDefeat::Declare(Fields& fields) {
 }
 
 void UIPanelVictoryDefeat::Initialize(UIPanelSoundPlayer* soundPlayer) {
-    _tryAgainButtonDefaultColor = ImageOf(_tryAgainButton)->Color();
+    _tryAgainImage = ImageOf(_tryAgainButton);
+    _nextBattleImage = ImageOf(_nextBattleButton);
+    _tryAgainButtonDefaultColor = _tryAgainImage->Color();
     _groupDefaultWidth = _groupTransform->Size().x;
     UIPanel::Initialize(soundPlayer);
 
@@ -74,7 +76,7 @@ void UIPanelVictoryDefeat::ConfigureButtons() {
     const bool hasAllThree = !_isVictory && GameConfigExtensions::IsQuickBattle(GameConfig::SelectedGameMode());
     _tryAgainButton->Object()->SetActive(!_isVictory);
     _nextBattleButton->Object()->SetActive(_isVictory || hasAllThree);
-    ImageOf(_tryAgainButton)->SetColor(hasAllThree ? _tryAgainButtonDefaultColor : ImageOf(_nextBattleButton)->Color());
+    _tryAgainImage->SetColor(hasAllThree ? _tryAgainButtonDefaultColor : _nextBattleImage->Color());
     _groupTransform->SetSize({hasAllThree ? _groupDefaultWidth : _groupNarrowWidth, _groupTransform->Size().y});
 }
 

@@ -8,6 +8,7 @@
 #include "ui/framework/UIPanel.h"
 
 class CanvasGroup;
+class Image;
 class RectLayout;
 
 // Ends a battle: the music gives way to a jingle, the outcome's effect plays, and then the buttons pop in. A button's
@@ -51,6 +52,8 @@ private:
     Ref<CanvasGroup> _groupCanvasGroup;
     float _groupNarrowWidth = 0;  // for two buttons
 
+    Ref<Image> _tryAgainImage;  // of the two buttons, kept from Initialize
+    Ref<Image> _nextBattleImage;
     Color _tryAgainButtonDefaultColor;
     float _groupDefaultWidth = 0;
     Ref<UIPanelEffect> currentPanelEffect;  // from a show until its hide has completed
