@@ -2,35 +2,51 @@
 # run-tests.sh FOLDER [CTEST OPTION...]: runs the tests of a build folder with ctest.
 #
 # LeakSanitizer's leak check stops the program's threads with a tracer thread of its own, and that tracer now and then
-# crashes after the test itself has passed. So a failed test whose output shows that crash, and no leak report, runs
-# once more, and its second run decides. Any other failure, and any leak report, fails at once.
-set -uo pipefail
+# crashes after the test itself has passed. So a test that failed with an exit code, whose output ends with that crash
+# and shows no other fault, runs once more, and its second run decides. Any other failure (a timeout, a crash, a test
+# that could not start, a leak report, a sanitizer's or a test's own failure before the tracer crashed) fails at once.
+set -euo pipefail
 folder=$1
 temporary=$folder/Testing/Temporary
+console=$(mktemp)
+trap 'rm -f "$console"' EXIT
 
-# The signature of the tracer's crash, as the sanitizer runtime prints it, and the start of a leak report.
-tracer_crash='Tracer caught signal [0-9]+'
-fatal_error='LeakSanitizer has encountered a fatal error'
-leak_report='ERROR: LeakSanitizer: detected memory leaks'
+# The signature of the tracer's crash as the sanitizer runtime prints it, and what shows that something else failed.
+tracer_crash='^Tracer caught signal [0-9]+: '
+fatal_error='^==[0-9]+==LeakSanitizer has encountered a fatal error\.$'
+hint='^==[0-9]+==HINT: '
+other_fault='ERROR: (Address|Leak|Memory)Sanitizer|WARNING: ThreadSanitizer|runtime error: |^\[  FAILED  \]'
 
-# output NAME: what the test of that name printed in the last run.
-output() {
-    awk -v name="$1" '
-        /^[0-9]+\/[0-9]+ Testing: / { sub(/^[0-9]+\/[0-9]+ Testing: /, ""); inside = $0 == name; next }
-        inside' "$temporary/LastTest.log"
+# only_tracer_crashed INDEX NAME: whether ctest ended that test as "Failed" (an exit code, not a timeout or a signal),
+# and its output in the log ends with the tracer's crash and holds no other fault.
+only_tracer_crashed() {
+    local listed
+    listed=$(printf '\t%3d - %s (Failed)' "$1" "$2")
+    awk -v listed="$listed" '/^The following tests FAILED:$/ { found = 0; next } index($0, listed) == 1 { found = 1 }
+                             END { exit !found }' "$console" || return 1
+    awk -v heading="$1/[0-9]+ Testing: " -v name="$2" -v tracer="$tracer_crash" -v fatal="$fatal_error" \
+        -v hint="$hint" -v other="$other_fault" '
+        $0 ~ "^" heading && substr($0, index($0, ": ") + 2) == name { test = 1; next }
+        test && !output && /^Output:$/ { output = 1; getline; next }
+        output && $0 == "<end of output>" { exit }
+        output {
+            unended = sub(/<end of output>$/, "")
+            if ($0 ~ other) faulty = 1
+            if ($0 !~ hint && $0 != "") { before = last; last = $0 }
+            if (unended) exit
+        }
+        END { exit !(!faulty && before ~ tracer && last ~ fatal) }' "$temporary/LastTest.log"
 }
 
 rm -f "$temporary/LastTestsFailed.log"
-ctest --test-dir "$folder" "${@:2}" && exit 0
-status=$?
+status=0
+ctest --test-dir "$folder" "${@:2}" | tee "$console" || status=$?
+((status)) || exit 0
 [[ -s $temporary/LastTestsFailed.log ]] || exit "$status"
 
 rerun=()
-while IFS= read -r line; do
-    name=${line#*:}
-    log=$(output "$name")
-    grep -qE "$tracer_crash" <<<"$log" && grep -qF "$fatal_error" <<<"$log" && ! grep -qF "$leak_report" <<<"$log" ||
-        exit "$status"
+while IFS=: read -r index name; do
+    only_tracer_crashed "$index" "$name" || exit "$status"
     rerun+=("$name")
 done <"$temporary/LastTestsFailed.log"
 
