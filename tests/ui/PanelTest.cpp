@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
+#include "foundation/data/GameConfig.h"
 #include "support/ScreenControls.h"
 #include "ui/buttons/UIPanelButtonHold.h"
 #include "ui/framework/UIExitLevelSequence.h"
@@ -135,6 +137,40 @@ TEST_F(PanelTest, LeavingAResultAtAnyMomentOfItsEntryPlaysTheWholeExit) {
         EXPECT_EQ(result->State(), State::TransitioningToHidden) << seconds;
         RunFor(2);
         EXPECT_EQ(log, "home hidden ") << seconds;
+    }
+}
+
+TEST_F(PanelTest, AResultShowsTryAgainInItsOwnColourOnlyBesideNextBattle) {
+    auto* result = SpawnPanel<UIPanelVictoryDefeat>("{template: templates/panels/VictoryDefeat.yaml}");
+    const SceneObject* panel = result->Object();
+    SceneObject* tryAgain = panel->FindDescendant("TryAgain");
+    SceneObject* nextBattle = panel->FindDescendant("NextBattle");
+    const Color authored = tryAgain->Get<Image>()->Color();
+    const float wide = panel->FindDescendant("Choices")->Get<RectLayout>()->Size().x;
+    const Color recoloured(0.2f, 0.9f, 0.3f, 1);
+
+    const struct {
+        bool isVictory;
+        GameMode mode;
+        bool tryAgainShown, nextBattleShown, tryAgainOwnColour;
+    } cases[] = {{false, GameMode::QuickBattle, true, true, true},
+                 {false, GameMode::Campaign, true, false, false},
+                 {true, GameMode::QuickBattle, false, true, false},
+                 {false, GameMode::QuickBattle, true, true, true}};
+    for (const auto& with : cases) {
+        // The next-battle button may have been recoloured since the panel started; try again follows it as it is now.
+        nextBattle->Get<Image>()->SetColor(with.isVictory ? recoloured : Color(0.1f, 0.5f, 0.9f, 1));
+        GameConfig::SetSelectedGameMode(with.mode);
+        result->ShowResult(with.isVictory);
+        const auto what = testing::Message() << (with.isVictory ? "won " : "lost ") << EnumName(with.mode);
+        EXPECT_EQ(tryAgain->IsActiveSelf(), with.tryAgainShown) << what;
+        EXPECT_EQ(nextBattle->IsActiveSelf(), with.nextBattleShown) << what;
+        EXPECT_EQ(tryAgain->Get<Image>()->Color(),
+                  with.tryAgainOwnColour ? authored : nextBattle->Get<Image>()->Color())
+            << what;
+        const float width = panel->FindDescendant("Choices")->Get<RectLayout>()->Size().x;
+        EXPECT_TRUE(with.tryAgainOwnColour ? width == wide : width < wide) << what << ": " << width;
+        result->HidePanel(true);
     }
 }
 
