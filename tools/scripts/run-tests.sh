@@ -20,22 +20,24 @@ other_fault='ERROR: (Address|Leak|Memory)Sanitizer|WARNING: ThreadSanitizer|runt
 # only_tracer_crashed INDEX NAME: whether ctest ended that test as "Failed" (an exit code, not a timeout or a signal),
 # and its output in the log ends with the tracer's crash and holds no other fault.
 only_tracer_crashed() {
-    local listed
-    listed=$(printf '\t%3d - %s (Failed)' "$1" "$2")
-    awk -v listed="$listed" '/^The following tests FAILED:$/ { found = 0; next } index($0, listed) == 1 { found = 1 }
-                             END { exit !found }' "$console" || return 1
-    awk -v heading="$1/[0-9]+ Testing: " -v name="$2" -v tracer="$tracer_crash" -v fatal="$fatal_error" \
-        -v hint="$hint" -v other="$other_fault" '
-        $0 ~ "^" heading && substr($0, index($0, ": ") + 2) == name { test = 1; next }
+    # awk reads the texts from the environment, where it takes each backslash as it stands.
+    listed=$(printf '\t%3d - %s (Failed)' "$1" "$2") awk '
+        /^The following tests FAILED:$/ { found = 0; next }
+        index($0, ENVIRON["listed"]) == 1 { found = 1 }
+        END { exit !found }' "$console" || return 1
+    heading="^$1/[0-9]+ Testing: " name=$2 tracer_crash=$tracer_crash fatal_error=$fatal_error hint=$hint \
+        other_fault=$other_fault awk '
+        $0 ~ ENVIRON["heading"] && substr($0, index($0, ": ") + 2) == ENVIRON["name"] { test = 1; next }
         test && !output && /^Output:$/ { output = 1; getline; next }
         output && $0 == "<end of output>" { exit }
         output {
             unended = sub(/<end of output>$/, "")
-            if ($0 ~ other) faulty = 1
-            if ($0 !~ hint && $0 != "") { before = last; last = $0 }
+            if ($0 ~ ENVIRON["other_fault"]) faulty = 1
+            if ($0 !~ ENVIRON["hint"] && $0 != "") { before = last; last = $0 }
             if (unended) exit
         }
-        END { exit !(!faulty && before ~ tracer && last ~ fatal) }' "$temporary/LastTest.log"
+        END { exit !(!faulty && before ~ ENVIRON["tracer_crash"] && last ~ ENVIRON["fatal_error"]) }' \
+        "$temporary/LastTest.log"
 }
 
 rm -f "$temporary/LastTestsFailed.log"
