@@ -22,8 +22,8 @@ struct Loudness {
     static Loudness Of(std::span<const float> samples, int sampleRate);
 };
 
-// A Butterworth filter of the fourth order, for the measurements of spectral balance; a second-order high-pass at
-// 300 Hz stands in for a phone's small speaker.
+// A Butterworth filter, of the fourth order unless asked otherwise, for the measurements of spectral balance; a
+// high-pass at 300 Hz stands in for a phone's small speaker.
 std::vector<float> HighPassed(std::span<const float> samples, int sampleRate, double cutoff, int order = 4);
 std::vector<float> LowPassed(std::span<const float> samples, int sampleRate, double cutoff);
 

@@ -36,7 +36,7 @@ struct Heard {
     std::string name;
     bool isMusic = false;  // a piece that loops
     bool isEffect = true;
-    bool isInterface = false;
+    bool isCrowd = false;  // heard by the dozen, from the list that the spaceship groups play from
     Recording recording;
 };
 
@@ -44,10 +44,10 @@ class MasteringTest : public ListeningTest<GameTest> {
 protected:
     // Each play of a sound by itself; a sound with several clips is played once for each.
     std::vector<Heard> HearCatalogue() {
-        std::set<std::string> interface;
-        const std::string interfaceList = Content::ReadText("templates/sound/InterfacePlayer.yaml").value_or("");
+        std::set<std::string> crowd;
+        const std::string crowdList = Content::ReadText("templates/sound/ExplosionSounds.yaml").value_or("");
         for (const std::string& sound : Content::List("sounds", ".yaml")) {
-            if (interfaceList.find(sound) != std::string::npos) interface.insert(sound);
+            if (crowdList.find(sound) != std::string::npos) crowd.insert(sound);
         }
         std::vector<Heard> heardSounds;
         for (const std::string& path : Content::List("sounds", ".yaml")) {
@@ -70,7 +70,7 @@ children:
                 const bool isMusic = !isEffect && play.ClipLength < 0;
                 // A loop is heard for a while; the music for all of its length.
                 const float seconds = play.ClipLength > 0 ? play.ClipLength + 0.3f : isMusic ? 170.0f : 12.0f;
-                heardSounds.push_back({name, isMusic, isEffect, interface.contains(path), Listen(seconds)});
+                heardSounds.push_back({name, isMusic, isEffect, crowd.contains(path), Listen(seconds)});
                 player->Stop(play);
                 RunFor(0.5f);
             }
@@ -109,7 +109,9 @@ TEST_F(MasteringTest, EverySoundIsCleanStartsAtOnceAndCarriesOnASmallSpeaker) {
         if (heard.name == ShipExplosion) {
             EXPECT_GE(loudness.LoudestMomentary(), musicLoudness - 6) << "a single one is heard over the music";
         }
-        if (heard.isInterface) {
+        // The buttons and switches above all, but every effect that plays alone, such as a portal's, is heard on a
+        // phone; only the ships' explosions, heard by the dozen, may keep their rumble.
+        if (heard.isEffect && !heard.isCrowd) {
             EXPECT_LE(loudness.integrated - onSpeaker, 4);
         }
     }

@@ -112,7 +112,7 @@ Track ReinforcementAppears() {
 Track PortalOpen() {
     return Track(1.5)
         .Add(0, Whoosh(180, 2200, 0.9, 0.6, 16), 0.7)
-        .Add(0, Chirp(Pitch("B2"), Pitch("B3"), 0.9), 0.5)
+        .Add(0, Chirp(Pitch("B3"), Pitch("B4"), 0.9), 0.5)
         .Add(0.45, Run(Bell, "B4 F#5", 0.06, 0.9), 0.4)
         .Reverb(1.2, 0.3);
 }
