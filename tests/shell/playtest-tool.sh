@@ -49,6 +49,15 @@ check 2 'no end' 'repeat 3; wait 1'
 check 0 '' 'store kept 7; wait 0' --data data
 check 0 '' 'expect /store/kept == 7' --data data
 
+# What the game played: a WAV file of 32-bit floating-point stereo at the loopback's rate, and a list beside it.
+check 0 '' 'wait 1' --listen heard.wav
+read -ra header <<<"$(od -An -tu4 -j4 -N4 heard.wav)$(od -An -tu2 -j20 -N4 heard.wav)$(od -An -tu4 -j24 -N4 heard.wav)"
+data=$(od -An -tu4 -j40 -N4 heard.wav)
+[[ $(head -c 4 heard.wav) == RIFF && ${header[*]} == "$(($(stat -c %s heard.wav) - 8)) 3 2 44100" &&
+    $data -eq $(($(stat -c %s heard.wav) - 44)) && $data -ge $((44100 * 8)) && $((data % 8)) -eq 0 && -e heard.txt ]] ||
+    complain "the heard WAV file is not whole: $(od -An -tx1 -N44 heard.wav)"
+check 1 'cannot write' 'wait 0' --listen missing/heard.wav
+
 same='monkey 10; state; shot'
 [[ $("${tool[@]}" --seed 5 <<<"${same//;/$'\n'} first") == "$("${tool[@]}" --seed 5 <<<"${same//;/$'\n'} second")" ]] &&
     cmp first.png second.png || complain "the same script and seed give different output"
