@@ -234,6 +234,30 @@ TEST_F(LanguageThreadTest, AMissingOrMalformedFileStillLoads) {
                                               EndsWith("/Unreadable/Language/French.po: the file cannot be read")));
 }
 
+TEST_F(LanguageThreadTest, AFileThatTheFirstFrameReadsEarlyIsReportedOnce) {
+    WriteContent("Vexarion/Language/French.po", "msgid \"a\"\nmsgstr \"\\q\"\nmsgid \"Play\"\nmsgstr \"Jouer\"");
+    WriteContent("Vexarion/Language/FrenchCustom.po", "msgid \"Quit\"\nmsgstr \"Quitter");
+    for (const bool isEarlyFirst : {true, false}) {
+        Restart();
+        ZQBaseLanguageManager::InstallTranslator();
+        if (isEarlyFirst) {
+            EXPECT_EQ(Translate("Play"), "Jouer");
+        }
+        Manager().LoadModuleLanguage("Vexarion");
+        if (!isEarlyFirst) {
+            EXPECT_EQ(Translate("Play"), "Jouer");
+        }
+        Step(FramesToLoad);
+        ASSERT_TRUE(Manager().IsModuleLanguageLoaded("Vexarion"));
+        using testing::EndsWith;
+        EXPECT_THAT(log.TakeErrors(), testing::UnorderedElementsAre(
+                                          EndsWith("/French.po:2: the msgstr has a malformed escape at column 9"),
+                                          EndsWith("/FrenchCustom.po:2: the msgstr does not end with a closing "
+                                                   "quote")))
+            << (isEarlyFirst ? "read early, then in the background" : "read in the background, then early");
+    }
+}
+
 TEST_F(LanguageThreadTest, TheGameMayQuitInTheMiddleOfARead) {
     std::string large;
     for (int i = 0; i < 20000; ++i) large += fmt::format("msgid \"{0}\"\nmsgstr \"{0}\"\n", i);

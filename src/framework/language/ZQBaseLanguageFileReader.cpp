@@ -6,6 +6,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/content/Content.h"
 #include "engine/content/Utf8.h"
@@ -37,17 +38,20 @@ std::optional<std::string> ReadFile(const std::string& fullPath) {
     return text;
 }
 
-// Logs what it cannot read with the file and line, as errors, so that a test or a playtest fails on it.
-LanguageDictionary ParseFile(const std::optional<std::string>& fullPath) {
+// Logs what it cannot read with the file and line, as errors, so that a test or a playtest fails on it, unless
+// another read of the same file reports it.
+LanguageDictionary ParseFile(const std::optional<std::string>& fullPath, bool isReported = true) {
     LanguageDictionary dictionary;
     if (!fullPath) return dictionary;
 
     const std::optional<std::string> text = ReadFile(*fullPath);
     if (!text) {
-        Log::Error("{}: the file cannot be read", *fullPath);
+        if (isReported) Log::Error("{}: the file cannot be read", *fullPath);
         return dictionary;
     }
-    for (const LanguageFileProblem& problem : ParseLanguageText(*text, dictionary)) {
+    const std::vector<LanguageFileProblem> problems = ParseLanguageText(*text, dictionary);
+    if (!isReported) return dictionary;
+    for (const LanguageFileProblem& problem : problems) {
         const std::string place = problem.line > 0 ? fmt::format("{}:{}", *fullPath, problem.line) : *fullPath;
         if (problem.isNote) {
             Log::Warning("{}: {}", place, problem.message);
@@ -59,10 +63,10 @@ LanguageDictionary ParseFile(const std::optional<std::string>& fullPath) {
 }
 
 // Runs on the read's own thread, and so touches nothing but its arguments.
-ModuleDictionaries ParseFiles(const std::optional<std::string>& mainFile,
-                              const std::optional<std::string>& customFile) {
+ModuleDictionaries ParseFiles(const std::optional<std::string>& mainFile, const std::optional<std::string>& customFile,
+                              bool isMainReported) {
     if (!mainFile) return {};
-    return {ParseFile(mainFile), ParseFile(customFile)};
+    return {ParseFile(mainFile, isMainReported), ParseFile(customFile)};
 }
 
 }  // namespace
@@ -74,7 +78,10 @@ std::string ZQBaseLanguageFileReader::GetLanguageFilePath(const std::string& mod
 }
 
 LanguageDictionary ZQBaseLanguageFileReader::ReadNow(const std::string& moduleKey, ZQBaseLanguage language) {
-    return ParseFile(Content::FullPath(GetLanguageFilePath(moduleKey, language, false)));
+    // Whichever of the two reads of the main file comes first reports what it cannot read.
+    const bool isReported = !IsReadingLanguageFile(moduleKey);
+    if (isReported) readEarly.insert(moduleKey);
+    return ParseFile(Content::FullPath(GetLanguageFilePath(moduleKey, language, false)), isReported);
 }
 
 std::vector<std::string> ZQBaseLanguageFileReader::FindMistakes() {
@@ -94,10 +101,11 @@ void ZQBaseLanguageFileReader::ReadLanguageFile(const std::string& moduleKey, ZQ
 
 Routine ZQBaseLanguageFileReader::ReadLanguageFileRoutine(Ref<ZQBaseLanguageFileReader> reader, std::string moduleKey,
                                                           ZQBaseLanguage language, Completion onComplete) {
+    const bool isMainReported = reader && !reader->readEarly.contains(moduleKey);
     // If the game quits meanwhile, destroying the future waits for its thread.
     std::future<ModuleDictionaries> parsed =
         std::async(std::launch::async, ParseFiles, Content::FullPath(GetLanguageFilePath(moduleKey, language, false)),
-                   Content::FullPath(GetLanguageFilePath(moduleKey, language, true)));
+                   Content::FullPath(GetLanguageFilePath(moduleKey, language, true)), isMainReported);
     co_await Wait::Frames(FramesToParse);
 
     if (reader && onComplete) onComplete(moduleKey, parsed.get());

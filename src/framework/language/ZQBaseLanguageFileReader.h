@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,9 @@ public:
     // Relative to the content folder.
     static std::string GetLanguageFilePath(const std::string& moduleKey, ZQBaseLanguage language, bool isCustom);
 
-    // The main dictionary, read on the calling thread, for a text that cannot wait.
-    static LanguageDictionary ReadNow(const std::string& moduleKey, ZQBaseLanguage language);
+    // The main dictionary, read on the calling thread, for a text that cannot wait. What it cannot read is reported
+    // by this read or by the module's read in the background, not by both.
+    LanguageDictionary ReadNow(const std::string& moduleKey, ZQBaseLanguage language);
 
     // Each translation file of the content that is not UTF-8, worded "file:line: what is wrong", for the start-up
     // check: any other byte would be drawn as a box.
@@ -46,6 +48,7 @@ private:
                                            ZQBaseLanguage language, Completion onComplete);
 
     std::map<std::string, std::shared_ptr<ZQBaseTask>> readTasksLookup;
+    std::set<std::string> readEarly;  // the modules whose main file ReadNow has reported
 };
 
 }  // namespace ZQ::Base::Language::Services

@@ -50,12 +50,12 @@ ZQBaseLanguageManager* ZQBaseLanguageManager::Instance() { return &*instance; }
 
 void ZQBaseLanguageManager::InstallTranslator() {
     SetTranslator([early = std::optional<LanguageDictionary>()](std::string_view text) mutable {
-        const ZQBaseLanguageManager* manager = Instance();
+        ZQBaseLanguageManager* manager = Instance();
         if (manager->IsModuleLanguageLoaded(GameLanguageModule))
             return manager->GetModuleLocalizedText(GameLanguageModule, text);
 
         // The consent form opens in the very first frame, before the module has loaded.
-        if (!early) early = Services::ZQBaseLanguageFileReader::ReadNow(GameLanguageModule, manager->Language());
+        if (!early) early = manager->languageFileReader.ReadNow(GameLanguageModule, manager->Language());
         return LookUp(*early, text);
     });
 }
