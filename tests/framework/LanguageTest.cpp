@@ -258,6 +258,18 @@ TEST_F(LanguageThreadTest, AFileThatTheFirstFrameReadsEarlyIsReportedOnce) {
     }
 }
 
+TEST_F(LanguageThreadTest, AReadIsUnderWayUntilItsCallbackHasRun) {
+    Services::ZQBaseLanguageFileReader reader;
+    std::vector<bool> isReading;
+    reader.ReadLanguageFile("Vexarion", ZQBaseLanguage::French, [&](const std::string&, Services::ModuleDictionaries) {
+        isReading.push_back(reader.IsReadingLanguageFile("Vexarion"));
+    });
+    isReading.push_back(reader.IsReadingLanguageFile("Vexarion"));
+    Step(FramesToLoad);
+    isReading.push_back(reader.IsReadingLanguageFile("Vexarion"));
+    EXPECT_THAT(isReading, testing::ElementsAre(true, true, false));
+}
+
 TEST_F(LanguageThreadTest, TheGameMayQuitInTheMiddleOfARead) {
     std::string large;
     for (int i = 0; i < 20000; ++i) large += fmt::format("msgid \"{0}\"\nmsgstr \"{0}\"\n", i);
