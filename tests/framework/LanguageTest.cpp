@@ -10,6 +10,14 @@
 #include "support/Corpus.h"
 #include "support/GameTest.h"
 
+namespace ZQ::Base::Language {
+
+void PrintTo(const LanguageFileProblem& problem, std::ostream* out) {
+    *out << problem.line << ": " << problem.message << (problem.isNote ? " (note)" : "");
+}
+
+}  // namespace ZQ::Base::Language
+
 namespace {
 
 using namespace ZQ::Base::Language;
@@ -131,6 +139,9 @@ msgstr "x\ny\"z\\w\tv")",
          onlyB,
          {Problem(1, "no msgid on the line above"), Problem(5, "no msgid on the line above")}},
         {"\"stray\"\n" + b, onlyB, {Problem(1, "belongs to no msgid or msgstr")}},
+        {b + "\n\"stray\"\n" + header + "\n\"stray\"\n",
+         onlyB,
+         {Problem(4, "belongs to no msgid or msgstr"), Problem(11, "belongs to no msgid or msgstr")}},
         {" msgid \"indented\"\nmsgstr \"x\"\nmsgid\t\"tab\"\n\n" + b,
          onlyB,
          {Problem(1, "not part of an entry"), Problem(3, "not part of an entry")}},

@@ -245,6 +245,9 @@ private:
     void ReadOther(LineKind kind, LineKind previous, int number) {
         switch (kind) {
             case LineKind::Blank:
+                // A blank line ends an entry, and so what a string after it may belong to.
+                if (tail != Tail::Reported) tail = Tail::Nothing;
+                return;
             case LineKind::Comment: return;
             case LineKind::Context: tail = Tail::Quiet; return;
             case LineKind::String:
