@@ -31,10 +31,11 @@ check_translations() {
         xargs -0 -n 1 msgfmt --check --output-file=/dev/null 2> >(grep -v "header field '.*' missing in header" >&2)
 }
 
-# Checks every file of the release build with the checks of .clang-tidy, which fail on any finding.
+# Checks every file of the release build with the checks of .clang-tidy, which fail on any finding. A file that is
+# unchanged since a clean check is skipped (see tools/scripts/run-tidy.py).
 stage_tidy() {
     cmake --preset release -DVEXARION_WERROR=ON --log-level=WARNING
-    run-clang-tidy-16 -p build -j "$(job_count)" -quiet 2> >(grep -v ' warnings\? generated\.$' >&2)
+    tools/scripts/run-tidy.py build --jobs "$(job_count)"
 }
 
 stage_release() {

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# tidy-cache.sh RUN_TIDY: run-tidy.py skips a file only while nothing that can change its findings has changed, and
+# never skips one that had a finding.
+set -u
+run_tidy=$1
+cd "$(mktemp -d)" || exit 1
+trap 'rm -rf "$PWD"' EXIT
+failures=0
+
+# A clang-tidy that notes which files it checks, and finds fault with any file that says FINDING.
+mkdir bin build
+cat >bin/clang-tidy-16 <<'EOF'
+#!/usr/bin/env bash
+cd "$(dirname "$0")/.." || exit 1
+[[ $1 == --version ]] && exec cat version
+file=${*: -1}
+basename "$file" >>checked
+echo "2 warnings generated." >&2
+grep -q FINDING "$file" || exit 0
+echo "$file:1:1: error: a finding [fake-check]"
+exit 1
+EOF
+chmod +x bin/clang-tidy-16
+echo 'LLVM version 16.0.6' >version
+echo 'Checks: "bugprone-*"' >.clang-tidy
+printf '#include <shared.h>\nint a() { return SHARED; }\n' >a.cpp
+printf '// Shared by a.cpp.\n#define SHARED 1\n#define UNUSED 1\n' >shared.h
+printf 'int b() { return 2; }\n' >b.cpp
+mkdir sub
+flags='-DLEVEL=1 -I../sub -I..'
+
+commands() {
+    local file comma=""
+    echo '['
+    for file in a b; do
+        echo "$comma{\"directory\": \"$PWD/build\", \"file\": \"../$file.cpp\","
+        echo " \"command\": \"/usr/bin/c++ $flags -o $file.o -c $PWD/$file.cpp\"}"
+        comma=,
+    done
+    echo ']'
+}
+
+# check WHAT STATUS CHECKED [SAYS]: runs run-tidy.py after WHAT was done. Passes if it fails or not as STATUS says,
+# clang-tidy checked the files that CHECKED names ("-" for none), and the output holds SAYS.
+check() {
+    local out status checked
+    commands >build/compile_commands.json
+    rm -f checked
+    out=$(PATH="$PWD/bin:$PATH" VEXARION_TIDY_CACHE=${cache-$PWD/cache} "$run_tidy" build --jobs 2 2>&1)
+    status=$(($? != 0))
+    checked=$(sort checked 2>/dev/null | tr '\n' ' ')
+    [[ $status == "$2" && ${checked:-- } == "$3 " && $out == *"${4-}"* ]] && return
+    printf 'FAILED: %s: failed %s, checked %s\n%s\n' "$1" "$status" "${checked:--}" "$out" >&2
+    failures=$((failures + 1))
+}
+
+check "a first run" 0 "a.cpp b.cpp" "2 files, of which 0 unchanged since a clean check and 2 checked"
+check "nothing" 0 - "2 files, of which 2 unchanged since a clean check and 0 checked"
+touch a.cpp shared.h
+check "a touch that changes no text" 0 -
+echo 'int c() { return 3; }' >>a.cpp
+check "a changed file" 0 a.cpp
+echo '// NOLINT' >>a.cpp
+check "a changed comment" 0 a.cpp
+sed -i 's/UNUSED 1/UNUSED 2/' shared.h
+check "a changed macro that nothing uses in an included header" 0 a.cpp
+sed -i 's/Shared by/Included by/' shared.h
+check "a changed comment in an included header" 0 a.cpp
+echo 'CheckOptions: {}' >>.clang-tidy
+check "a changed .clang-tidy" 0 "a.cpp b.cpp"
+flags='-DLEVEL=2 -I../sub -I..'
+check "a changed flag" 0 "a.cpp b.cpp"
+flags='-DLEVEL=2 -I../sub -I.. -Wextra'
+check "a flag that changes nothing of what the preprocessor makes" 0 "a.cpp b.cpp"
+echo 'LLVM version 16.0.7' >version
+check "a changed version" 0 "a.cpp b.cpp"
+cp shared.h sub/shared.h
+check "the same header found in another folder" 0 a.cpp
+echo 'int FINDING;' >>b.cpp
+check "a finding" 1 b.cpp "$PWD/b.cpp:1:1: error: a finding [fake-check]"
+check "a finding, again" 1 b.cpp "1 with findings"
+sed -i 's/FINDING/mended/' b.cpp
+check "a mended finding" 0 b.cpp
+check "nothing, after a finding" 0 -
+touch not-a-folder
+cache=$PWD/not-a-folder/cache check "a cache that cannot be made" 0 "a.cpp b.cpp" "checking without the cache"
+out=$(PATH="$PWD/bin:$PATH" VEXARION_TIDY_CACHE=$PWD/not-a-folder/cache "$run_tidy" build 2>&1)
+if [[ $(grep -c 'checking without the cache' <<<"$out") != 1 ]]; then
+    printf 'FAILED: a cache that cannot be made, with many jobs: not one warning\n%s\n' "$out" >&2
+    failures=$((failures + 1))
+fi
+exit $((failures > 0))
