@@ -82,6 +82,14 @@ check "a finding, again" 1 b.cpp "1 with findings"
 sed -i 's/FINDING/mended/' b.cpp
 check "a mended finding" 0 b.cpp
 check "nothing, after a finding" 0 -
+# The same project in another folder, as in a fresh clone, finds the notes of the first.
+first=$PWD moved=$(mktemp -d)
+trap 'rm -rf "$first" "$moved"' EXIT
+cp -a . "$moved"
+cd "$moved" || exit 1
+check "the same project in another folder" 0 -
+echo 'int d() { return 4; }' >>a.cpp
+check "a changed file in the other folder" 0 a.cpp
 touch not-a-folder
 cache=$PWD/not-a-folder/cache check "a cache that cannot be made" 0 "a.cpp b.cpp" "checking without the cache"
 out=$(PATH="$PWD/bin:$PATH" VEXARION_TIDY_CACHE=$PWD/not-a-folder/cache "$run_tidy" build 2>&1)

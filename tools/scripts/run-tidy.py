@@ -4,8 +4,9 @@
 Like ccache for the compiler, it keeps a note of each file that it checked clean, and skips that file next time while
 nothing that can change its findings has changed. A note's name is a hash of all of that: clang-tidy's version, every
 .clang-tidy from the file's folder up, the file's path, its exact compile commands, its text as clang's preprocessor
-sees it through those commands, and the text of every file that this reads. Only a file that clang-tidy checked with
-no output and exit status 0 gets a note.
+sees it through those commands, and the text of every file that this reads. Paths inside the project, the folder that
+holds FOLDER, are hashed relative to it, so that a clone in another folder finds the notes of this one. Only a file
+that clang-tidy checked with no output and exit status 0 gets a note.
 
 The notes live in VEXARION_TIDY_CACHE, or else ${XDG_CACHE_HOME:-$HOME/.cache}/vexarion-tidy. CLANG_TIDY and
 CLANG_PREPROCESSOR name the two tools, clang-tidy-16 and clang++-16 unless set. A cache folder that cannot be written
@@ -89,10 +90,19 @@ def configs(path):
         folder = parent
 
 
-def key(path, entries, version, preprocessor):
+def key(path, entries, version, preprocessor, root):
     """The hash that names a file's note, or None where the preprocessor fails on it."""
+
+    def portable(value):
+        """The value with the project's own folder written as a name that is the same in every clone."""
+        if isinstance(value, bytes):
+            return value.replace(os.fsencode(root + os.sep), b'<project>/')
+        if isinstance(value, str):
+            return value.replace(root + os.sep, '<project>/')
+        return [portable(item) for item in value]
+
     hashed = hashlib.sha256()
-    hashed.update(json.dumps([version, configs(path), path]).encode())
+    hashed.update(json.dumps(portable([version, *configs(path), path])).encode())
     for entry in entries:
         directory = entry['directory']
         command = preprocessor_command(preprocessor, compile_arguments(entry))
@@ -105,8 +115,9 @@ def key(path, entries, version, preprocessor):
         names = {re.sub(rb'\\(.)', rb'\1', name) for name in LINE_MARKER.findall(result.stdout)}
         read = sorted(os.path.normpath(os.path.join(directory, os.fsdecode(name)))
                       for name in names if not name.startswith(b'<'))
-        hashed.update(json.dumps([directory, command, [(name, file_hash(name)) for name in read]]).encode())
-        hashed.update(result.stdout)
+        hashes = [f'{name} {file_hash(name)}' for name in read]
+        hashed.update(json.dumps(portable([directory, *command, *hashes])).encode())
+        hashed.update(portable(result.stdout))
     return hashed.hexdigest()
 
 
@@ -143,8 +154,9 @@ class Cache:
 
 
 def check(path, entries, build, tidy, version, preprocessor, cache):
+    root = os.path.dirname(build)
     """Checks one file unless its note says it is unchanged. Returns whether it was skipped, and whether it passed."""
-    before = key(path, entries, version, preprocessor)
+    before = key(path, entries, version, preprocessor, root)
     if cache.has(before):
         return True, True
     invocation = [tidy, f'-p={build}', '-quiet', path]
@@ -162,7 +174,7 @@ def check(path, entries, build, tidy, version, preprocessor, cache):
         sys.stderr.write(errors)
     clean = status == 0 and not output.strip() and not errors.strip()
     # A file that changed while it was checked is checked again next time.
-    if clean and before is not None and key(path, entries, version, preprocessor) == before:
+    if clean and before is not None and key(path, entries, version, preprocessor, root) == before:
         cache.add(before)
     return False, clean
 
