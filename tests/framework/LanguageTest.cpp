@@ -272,9 +272,10 @@ TEST_F(LanguageThreadTest, AFileThatTheFirstFrameReadsEarlyIsReportedOnce) {
 TEST_F(LanguageThreadTest, AReadIsUnderWayUntilItsCallbackHasRun) {
     Services::ZQBaseLanguageFileReader reader;
     std::vector<bool> isReading;
-    reader.ReadLanguageFile("Vexarion", ZQBaseLanguage::French, [&](const std::string&, Services::ModuleDictionaries) {
-        isReading.push_back(reader.IsReadingLanguageFile("Vexarion"));
-    });
+    reader.ReadLanguageFile("Vexarion", ZQBaseLanguage::French,
+                            [&](const std::string&, const Services::ModuleDictionaries&) {
+                                isReading.push_back(reader.IsReadingLanguageFile("Vexarion"));
+                            });
     isReading.push_back(reader.IsReadingLanguageFile("Vexarion"));
     Step(FramesToLoad);
     isReading.push_back(reader.IsReadingLanguageFile("Vexarion"));
