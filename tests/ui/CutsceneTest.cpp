@@ -138,11 +138,12 @@ TEST_F(CutsceneTest, SubtitlesOnlyMoveForward) {
     }
 }
 
-TEST_F(CutsceneTest, TheStoreHasDefaultsByLanguageAndSurvivesDamage) {
-    for (const auto& [locale, areOn] : {std::pair{"en_GB", false}, {"en_US", false}, {"ja_JP", true}}) {
+// The films have no voice, so a player without subtitles could not follow the story: they are on in every language.
+TEST_F(CutsceneTest, TheStoreHasSubtitlesOnInEveryLanguageAndSurvivesDamage) {
+    for (const char* locale : {"en_US", "en_GB", "en_AU", "de_DE", "ja_JP"}) {
         game.conditions.locale = locale;
         Restart();
-        EXPECT_EQ(Data::DataManager().AreSubtitlesEnabled(), areOn) << locale;
+        EXPECT_TRUE(Data::DataManager().AreSubtitlesEnabled()) << locale;
     }
     StoredSettings::SetInt("DataManager__areSubtitlesEnabled", 2);
     EXPECT_FALSE(Data::DataManager().AreSubtitlesEnabled());

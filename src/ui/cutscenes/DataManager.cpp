@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/data/StoredIntList.h"
-#include "framework/language/ZQBaseLanguageManager.h"
 #include "platform/StoredSettings.h"
 
 namespace VX::Cutscene::Data {
@@ -11,11 +10,6 @@ namespace {
 
 constexpr StoredIntList PlayedCutscenes{.key = "CutscenesData", .member = "_playedCutscenes"};
 constexpr std::string_view SubtitlesKey = "_areSubtitlesEnabled";
-
-bool IsGameInEnglish() {
-    using namespace ZQ::Base::Language;
-    return ZQBaseLanguageExtension::IsEnglish(ZQBaseLanguageManager::Instance()->Language());
-}
 
 }  // namespace
 
@@ -39,7 +33,7 @@ void DataManager::SetBool(std::string_view key, bool value) {
     StoredSettings::Save();
 }
 
-DataManager::DataManager() : _areSubtitlesEnabled(GetBool(SubtitlesKey, !IsGameInEnglish())) {}
+DataManager::DataManager() : _areSubtitlesEnabled(GetBool(SubtitlesKey, true)) {}
 
 void DataManager::SetAreSubtitlesEnabled(bool value) {
     _areSubtitlesEnabled = value;

@@ -20,7 +20,7 @@ private:
 };
 
 // What is stored about cut-scenes. It is read once, and each change is saved at once. Subtitles are on to begin with,
-// except in English.
+// in English too: the films have no voice, so without them a player could not follow the story.
 class DataManager {
 public:
     static std::string GetFullKey(std::string_view name) { return "DataManager_" + std::string(name); }
