@@ -3,11 +3,16 @@
 #include <filesystem>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Translation.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextDirection.h"
 #include "engine/ui/Typesetter.h"
 #include "engine/video/TheoraDecoder.h"
+#include "engine/video/VideoPlayer.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "foundation/sound/GlobalMusicManager.h"
+#include "framework/language/ZQBaseLanguageManager.h"
 #include "platform/StoredSettings.h"
 #include "support/Corpus.h"
 #include "support/ScreenControls.h"
@@ -22,6 +27,7 @@ using Subtitles::SubtitlesParser;
 using testing::ElementsAre;
 using testing::StartsWith;
 using ZQ::Base::Language::ZQBaseLanguage;
+using ZQ::Base::Language::ZQBaseLanguageManager;
 
 namespace {
 
@@ -69,6 +75,35 @@ _cutscenes:
     static bool IsMusicPlaying() {
         return std::ranges::any_of(GlobalMusicManager::Instance()->Object()->GetAllInChildren<AudioSource>(),
                                    [](const AudioSource* source) { return source->IsPlaying(); });
+    }
+
+    // The game's own films and subtitles, in the language of `locale`, with the game's texts loaded.
+    void OpenTheGamesFilms(std::string_view locale) {
+        game.conditions.locale = locale;
+        StartWithHooks();
+        screen = Spawn("template: templates/story/Cutscene.yaml");
+        ZQBaseLanguageManager::Instance()->LoadModuleLanguage(GameLanguageModule);
+        RunFor(1);
+        ASSERT_TRUE(ZQBaseLanguageManager::Instance()->IsModuleLanguageLoaded(GameLanguageModule));
+    }
+    // From a start or within the film.
+    void RunFilmTo(double seconds) {
+        const VideoPlayer* player = screen->GetInChildren<VideoPlayer>();
+        for (int frame = 0; !player->IsPlaying() && frame < 60; ++frame) Step();
+        while (player->IsPlaying() && player->PlaybackTime() < seconds) Step();
+        ASSERT_TRUE(player->IsPlaying()) << "the film ended before " << seconds << " s";
+    }
+    // What the film's caption shows now, the speaker first; nothing when it is down.
+    std::vector<std::string> Caption() const {
+        std::vector<std::string> texts = UIInspector::Texts();
+        std::erase(texts, Translate("Subtitles"));
+        return texts;
+    }
+    // How far the caption's plate stands in from the film's left and right edges.
+    std::pair<float, float> PlateInsets() const {
+        const auto film = screen->FindDescendant("FilmSubtitles")->Get<RectLayout>()->WorldCorners();
+        const auto plate = screen->FindDescendant("Plate")->Get<RectLayout>()->WorldCorners();
+        return {plate[0].x - film[0].x, film[2].x - plate[2].x};
     }
 
     Ref<SceneObject> screen;
@@ -151,6 +186,62 @@ TEST_F(CutsceneTest, TheStoreHasSubtitlesOnInEveryLanguageAndSurvivesDamage) {
     StoredSettings::SetString("CutscenesData", "{\"_playedCutscenes\":[7,");
     for (const int level : {1, 4, 1}) Data::CutscenesData().AddPlayedCutscene(level);
     EXPECT_EQ(StoredSettings::GetString("CutscenesData"), "{\"_playedCutscenes\":[1,4]}");
+}
+
+// The picture holds no words, so the caption is all a player reads: each line of their own language at its time, under
+// the speaker's name in it, and nothing between the lines. English players see it too.
+TEST_F(CutsceneTest, TheNarrationComesInThePlayersLanguageAtItsTimes) {
+    const struct {
+        const char* locale;
+        ZQBaseLanguage language;
+        const char* speaker;
+    } cases[] = {
+        {"en_US", ZQBaseLanguage::English, "ONA BRISK"},       {"en_GB", ZQBaseLanguage::EnglishGB, "ONA BRISK"},
+        {"de_DE", ZQBaseLanguage::German, "ONA BRISK"},        {"ru_RU", ZQBaseLanguage::Russian, "ОНА БРИСК"},
+        {"ja_JP", ZQBaseLanguage::Japanese, "オナ・ブリスク"}, {"ar_EG", ZQBaseLanguage::Arabic, "أونا بريسك"},
+    };
+    for (const auto& [locale, language, speaker] : cases) {
+        SCOPED_TRACE(locale);
+        OpenTheGamesFilms(locale);
+        const auto films = Content::Load<Configuration::CutsceneConfigManager>("settings/CutsceneConfigManager.yaml");
+        bool isRightToLeft = false;
+        const auto lines =
+            SubtitlesParser::ParseSrt(films->TryGetCutsceneData(1)->GetSubtitlesForLanguage(language, isRightToLeft));
+        ASSERT_EQ(lines.size(), 4);
+
+        TryStart(1);
+        for (const SubtitleEntry& line : lines) {
+            RunFilmTo(line.StartTime - 0.2);
+            EXPECT_THAT(Caption(), ElementsAre());
+            RunFilmTo((line.StartTime + line.EndTime) / 2);
+            EXPECT_THAT(Caption(), ElementsAre(speaker, WithDirection(line.Text, isRightToLeft)));
+        }
+        const auto [left, right] = PlateInsets();
+        EXPECT_EQ(left < right, !isRightToLeft) << "the plate stands where the lines begin";
+        screen->Destroy();
+    }
+}
+
+// Off, no word of the narration shows, until the switch is turned on again; and it stays as the player left it.
+TEST_F(CutsceneTest, TheSubtitleSwitchHidesTheWholeCaptionAndIsKept) {
+    OpenTheGamesFilms("en_US");
+    TryStart(1);
+    RunFilmTo(7);
+    EXPECT_THAT(Caption(), ElementsAre("ONA BRISK", "Then came Tarek Volund and his rebel fleet."));
+    Tap("CutsceneScreen");
+    Tap("CutsceneSubtitles");
+    EXPECT_THAT(Caption(), ElementsAre());
+    RunFilmTo(12);
+    EXPECT_THAT(Caption(), ElementsAre());
+    EXPECT_EQ(StoredSettings::GetInt("DataManager__areSubtitlesEnabled", 1), 0);
+
+    OpenTheGamesFilms("en_US");
+    TryStart(1);
+    RunFilmTo(12);
+    EXPECT_THAT(Caption(), ElementsAre());
+    Tap("CutsceneScreen");
+    Tap("CutsceneSubtitles");
+    EXPECT_THAT(Caption(), ElementsAre("ONA BRISK", "One by one, our planets fell. Only one is left."));
 }
 
 TEST_F(CutsceneTest, EachFilmIsWholeAndSubtitledInEveryLanguage) {

@@ -7,7 +7,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include "Captions.h"
 #include "FilmWriter.h"
 #include "Soundtracks.h"
 #include "Stagecraft.h"
@@ -23,7 +22,7 @@
 namespace {
 
 constexpr int Width = 1280, Height = 720;
-constexpr int BarHeight = 96;  // black, above and below; the subtitles stand in the lower one
+constexpr int BarHeight = 96;  // black, above and below
 constexpr int Oversampling = 2;
 constexpr int FramesPerSecond = 24;
 constexpr int BitsPerSecond = 1'620'000;  // the three films stay under 15 MB
@@ -88,18 +87,14 @@ private:
     };
 
     void Run(const std::function<void(const Take&)>& onFrame) {
-        const Captions captions(film);
-        double shotStart = 0;
         for (int index = 0; index < shots->ChildCount(); ++index) {
             SceneObject* stage = shots->Child(index)->Instantiate();
             const Shot* shot = stage->Get<Shot>();
             const int frameCount = Math::RoundToInt(shot->Seconds() * FramesPerSecond);
             for (int frame = -Math::RoundToInt(Shot::LeadIn * FramesPerSecond); frame < frameCount; ++frame) {
-                captions.Show(shotStart + static_cast<double>(frame) / FramesPerSecond);
                 engine.Step(1.0f / FramesPerSecond);
                 if (frame >= 0) onFrame({index, frame, frameCount, shot->Brightness()});
             }
-            shotStart += shot->Seconds();
             stage->Destroy();
         }
     }

@@ -1,14 +1,27 @@
 #include "ui/cutscenes/SubtitlesController.h"
 
 #include "engine/content/Fields.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextDirection.h"
 
 namespace VX::Cutscene::Subtitles {
+namespace {
+
+// Across the vertical middle of its parent.
+void Mirror(RectLayout& rect) {
+    const Anchor anchor = rect.Anchor();
+    const Vec2 pivot = rect.Pivot(), position = rect.AnchoredPosition();
+    rect.SetAnchor({{1 - anchor.max.x, anchor.min.y}, {1 - anchor.min.x, anchor.max.y}});
+    rect.SetPivot({1 - pivot.x, pivot.y});
+    rect.SetAnchoredPosition({-position.x, position.y});
+}
+
+}  // namespace
 
 void SubtitlesController::Declare(Fields& fields) {
     fields.Add("_subtitleText", _subtitleText);
-    fields.Add("_markText", _markText);
+    fields.Add("_plate", _plate);
 }
 
 void SubtitlesController::LoadSubtitles(std::string_view subtitles, bool isRightToLeftText) {
@@ -19,12 +32,17 @@ void SubtitlesController::LoadSubtitles(std::string_view subtitles, bool isRight
 }
 
 void SubtitlesController::Execute(double videoTime) {
-    if (_currentSubtitleIndex >= 0 && Covers(_currentSubtitleIndex, videoTime)) return;
+    const auto typeIn = [&] {
+        const double typing = (videoTime - _subtitleEntries[_currentSubtitleIndex].StartTime) * LettersPerSecond;
+        _subtitleText->SetVisibleCharacters(static_cast<int>(typing));
+    };
+    if (_currentSubtitleIndex >= 0 && Covers(_currentSubtitleIndex, videoTime)) return typeIn();
 
     for (int index = _currentSubtitleIndex + 1; index < std::ssize(_subtitleEntries); ++index) {
         if (!Covers(index, videoTime)) continue;
         _currentSubtitleIndex = index;
-        return SetText(_subtitleEntries[index].Text);
+        SetText(_subtitleEntries[index].Text);
+        return typeIn();
     }
     if (!_subtitleText->String().empty()) ClearSubtitles();
 }
@@ -34,14 +52,21 @@ bool SubtitlesController::Covers(int index, double videoTime) const {
 }
 
 void SubtitlesController::ToggleSubtitles(bool show) {
-    _subtitleText->SetEnabled(show);
-    _markText->SetEnabled(show);
+    isSwitchedOn = show;
+    ShowPlate();
 }
 
 void SubtitlesController::SetText(std::string_view text) {
-    const std::string directed = WithDirection(text, isRightToLeft);
-    _subtitleText->SetText(directed);
-    _markText->SetText("<mark color=\"#000000\">" + directed + "</mark>");
+    _subtitleText->SetText(WithDirection(text, isRightToLeft));
+    _subtitleText->SetVisibleCharacters(-1);
+    ShowPlate();
 }
+
+void SubtitlesController::ConfigureForRightToLeftText(bool isRightToLeftText) {
+    if (isRightToLeftText != isRightToLeft) Mirror(*_plate);
+    isRightToLeft = isRightToLeftText;
+}
+
+void SubtitlesController::ShowPlate() { _plate->Object()->SetActive(isSwitchedOn && !_subtitleText->String().empty()); }
 
 }  // namespace VX::Cutscene::Subtitles
