@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Translation.h"
@@ -99,6 +100,15 @@ _cutscenes:
         std::erase(texts, Translate("Subtitles"));
         return texts;
     }
+    // How many of the caption's glyphs are painted, and of how many.
+    std::pair<int, int> TypedIn() const {
+        SceneObject* words = screen->FindDescendant("Words");
+        Text* text = words->Get<Text>();
+        const auto& glyphs = text->FitInto(words->Get<RectLayout>()->Size()).shaped->glyphs;
+        const int shown = text->VisibleCharacters();
+        const auto painted = std::ranges::count_if(glyphs, [&](const auto& glyph) { return glyph.character < shown; });
+        return {static_cast<int>(shown < 0 ? std::ssize(glyphs) : painted), static_cast<int>(std::ssize(glyphs))};
+    }
     // How far the caption's plate stands in from the film's left and right edges.
     std::pair<float, float> PlateInsets() const {
         const auto film = screen->FindDescendant("FilmSubtitles")->Get<RectLayout>()->WorldCorners();
@@ -188,8 +198,8 @@ TEST_F(CutsceneTest, TheStoreHasSubtitlesOnInEveryLanguageAndSurvivesDamage) {
     EXPECT_EQ(StoredSettings::GetString("CutscenesData"), "{\"_playedCutscenes\":[1,4]}");
 }
 
-// The picture holds no words, so the caption is all a player reads: each line of their own language at its time, under
-// the speaker's name in it, and nothing between the lines. English players see it too.
+// The picture holds no words, so the caption is all a player reads: each line of their own language at its time, typed
+// in under the speaker's name in it, and nothing between the lines. English players see it too.
 TEST_F(CutsceneTest, TheNarrationComesInThePlayersLanguageAtItsTimes) {
     const struct {
         const char* locale;
@@ -200,21 +210,41 @@ TEST_F(CutsceneTest, TheNarrationComesInThePlayersLanguageAtItsTimes) {
         {"de_DE", ZQBaseLanguage::German, "ONA BRISK"},        {"ru_RU", ZQBaseLanguage::Russian, "ОНА БРИСК"},
         {"ja_JP", ZQBaseLanguage::Japanese, "オナ・ブリスク"}, {"ar_EG", ZQBaseLanguage::Arabic, "أونا بريسك"},
     };
+    const auto narration = [](ZQBaseLanguage language, bool& isRightToLeft) {
+        const auto films = Content::Load<Configuration::CutsceneConfigManager>("settings/CutsceneConfigManager.yaml");
+        return SubtitlesParser::ParseSrt(
+            films->TryGetCutsceneData(1)->GetSubtitlesForLanguage(language, isRightToLeft));
+    };
+    bool isEnglishRightToLeft = false;
+    const auto english = narration(ZQBaseLanguage::English, isEnglishRightToLeft);
+    ASSERT_EQ(english.size(), 4);
+    std::set<std::string> otherLanguages;
     for (const auto& [locale, language, speaker] : cases) {
         SCOPED_TRACE(locale);
         OpenTheGamesFilms(locale);
-        const auto films = Content::Load<Configuration::CutsceneConfigManager>("settings/CutsceneConfigManager.yaml");
         bool isRightToLeft = false;
-        const auto lines =
-            SubtitlesParser::ParseSrt(films->TryGetCutsceneData(1)->GetSubtitlesForLanguage(language, isRightToLeft));
+        const auto lines = narration(language, isRightToLeft);
         ASSERT_EQ(lines.size(), 4);
+        if (!ZQ::Base::Language::ZQBaseLanguageExtension::IsEnglish(language)) {
+            std::string text;
+            for (size_t index = 0; index < lines.size(); ++index) {
+                EXPECT_NE(lines[index].Text, english[index].Text) << "its own words, not the English ones";
+                text += lines[index].Text + "\n";
+            }
+            EXPECT_TRUE(otherLanguages.insert(text).second) << "its own words, not another language's";
+        }
 
         TryStart(1);
         for (const SubtitleEntry& line : lines) {
             RunFilmTo(line.StartTime - 0.2);
             EXPECT_THAT(Caption(), ElementsAre());
+            RunFilmTo(line.StartTime + 0.1);
+            const auto [typed, all] = TypedIn();
+            EXPECT_GT(typed, 0);
+            EXPECT_LT(typed, all) << "typed in, not shown at once";
             RunFilmTo((line.StartTime + line.EndTime) / 2);
             EXPECT_THAT(Caption(), ElementsAre(speaker, WithDirection(line.Text, isRightToLeft)));
+            EXPECT_EQ(TypedIn(), std::pair(all, all)) << "whole by the line's middle";
         }
         const auto [left, right] = PlateInsets();
         EXPECT_EQ(left < right, !isRightToLeft) << "the plate stands where the lines begin";

@@ -35,6 +35,7 @@ public:
     void SetWeight(FontWeight value);
     // Shows only the first characters, each in its final place. Negative for all.
     void SetVisibleCharacters(int count) { visibleCharacters = count; }
+    int VisibleCharacters() const { return visibleCharacters; }
 
     // What is shown in a box of that size, where a side of 0 sets no limit.
     struct Fitted {
