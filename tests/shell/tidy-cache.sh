@@ -7,18 +7,30 @@ cd "$(mktemp -d)" || exit 1
 trap 'rm -rf "$PWD"' EXIT
 failures=0
 
-# A clang-tidy that notes which files it checks, and finds fault with any file that says FINDING.
+# A clang-tidy that notes which files it checks, and finds fault with any file that says FINDING, and with one that
+# defines `clash` twice, as files joined in a unit can. It notes a unit by the files that it joins, as a+b.cpp.
 mkdir bin build
 cat >bin/clang-tidy-16 <<'EOF'
 #!/usr/bin/env bash
 cd "$(dirname "$0")/.." || exit 1
 [[ $1 == --version ]] && exec cat version
-file=${*: -1}
-basename "$file" >>checked
+for file; do [[ $file == *.cpp ]] && break; done
+joined=$(sed -n 's|^#undef VEXARION_TIDY_UNIT  // .*/\(.*\)\.cpp$|\1|p' "$file" | paste -sd+)
+if [[ $joined ]]; then
+    echo "$joined.cpp" >>checked
+    # A unit comes with its compile command, through which its includes are found.
+    while [[ $1 != -- ]]; do shift; done
+    text=$(cd build && clang++-16 -E -w -Qunused-arguments "${@:2}") || exit 2
+else
+    basename "$file" >>checked
+    text=$(<"$file")
+fi
 echo "2 warnings generated." >&2
-grep -q FINDING "$file" || exit 0
-echo "$file:1:1: error: a finding [fake-check]"
-exit 1
+if grep -q FINDING <<<"$text" || (($(grep -c '^int clash;' <<<"$text") > 1)); then
+    line=$(grep -nm1 'FINDING\|^int clash;' "$file" | cut -d: -f1)
+    echo "$file:${line:-1}:1: error: a finding [fake-check]"
+    exit 1
+fi
 EOF
 chmod +x bin/clang-tidy-16
 echo 'LLVM version 16.0.6' >version
@@ -32,7 +44,7 @@ flags='-DLEVEL=1 -I../sub -I..'
 commands() {
     local file comma=""
     echo '['
-    for file in a b; do
+    for file in ${sources-a b}; do
         echo "$comma{\"directory\": \"$PWD/build\", \"file\": \"../$file.cpp\","
         echo " \"command\": \"/usr/bin/c++ $flags -o $file.o -c $PWD/$file.cpp\"}"
         comma=,
@@ -40,13 +52,15 @@ commands() {
     echo ']'
 }
 
-# check WHAT STATUS CHECKED [SAYS]: runs run-tidy.py after WHAT was done. Passes if it fails or not as STATUS says,
+# check WHAT STATUS CHECKED [SAYS]: runs run-tidy.py, checking a file at a time unless unit_size says otherwise, after
+# WHAT was done. Passes if it fails or not as STATUS says,
 # clang-tidy checked the files that CHECKED names ("-" for none), and the output holds SAYS.
 check() {
     local out status checked
     commands >build/compile_commands.json
     rm -f checked
-    out=$(PATH="$PWD/bin:$PATH" VEXARION_TIDY_CACHE=${cache-$PWD/cache} "$run_tidy" build --jobs 2 2>&1)
+    out=$(PATH="$PWD/bin:$PATH" VEXARION_TIDY_CACHE=${cache-$PWD/cache} "$run_tidy" build --jobs 2 \
+        --unit-size "${unit_size-1}" 2>&1)
     status=$(($? != 0))
     checked=$(sort checked 2>/dev/null | tr '\n' ' ')
     [[ $status == "$2" && ${checked:-- } == "$3 " && $out == *"${4-}"* ]] && return
@@ -77,11 +91,39 @@ check "a changed version" 0 "a.cpp b.cpp"
 cp shared.h sub/shared.h
 check "the same header found in another folder" 0 a.cpp
 echo 'int FINDING;' >>b.cpp
-check "a finding" 1 b.cpp "$PWD/b.cpp:1:1: error: a finding [fake-check]"
+check "a finding" 1 b.cpp "$PWD/b.cpp:2:1: error: a finding [fake-check]"
 check "a finding, again" 1 b.cpp "1 with findings"
 sed -i 's/FINDING/mended/' b.cpp
 check "a mended finding" 0 b.cpp
 check "nothing, after a finding" 0 -
+# Files checked together: one run for both while they are clean; on a finding, each again on its own, so that what is
+# reported is what that file has; and a clash that only joining them makes is no finding.
+unit_size=8
+check "a first run of both together" 0 "a+b.cpp" "2 files, of which 0 unchanged since a clean check and 2 checked"
+check "nothing, together" 0 -
+echo 'int e() { return 5; }' >>a.cpp
+check "a changed file of a unit" 0 "a+b.cpp"
+echo 'int FINDING;' >>b.cpp
+check "a finding in a unit" 1 "a+b.cpp a.cpp b.cpp" "$PWD/b.cpp:3:1: error: a finding [fake-check]"
+sed -i 's/FINDING/mended/' b.cpp
+check "a mended finding in a unit" 0 "a+b.cpp"
+echo 'int clash;' | tee -a a.cpp >>b.cpp
+check "a clash between the files of a unit" 0 "a+b.cpp a.cpp b.cpp"
+check "nothing, after a clash" 0 -
+# A unit holds files of other folders too, and each of them still finds the header next to it that it names in quotes,
+# not one of the same name that the compile command's folders hold.
+sed -i '/^int clash;/d' a.cpp b.cpp
+mkdir other
+printf '#include "own.h"\nint c() { return OWN; }\n' >other/c.cpp
+echo '#define OWN 3' >other/own.h
+echo 'int FINDING;' >sub/own.h
+sources="a b other/c"
+check "a file from another folder in a unit" 0 "a+b+c.cpp"
+# A finding that points into one file of a unit has that file checked alone, and the others together: here, as they
+# were when last checked together, not at all.
+echo 'int FINDING;' >>other/c.cpp
+check "a finding in one file of three" 1 "a+b+c.cpp c.cpp" "$PWD/other/c.cpp:3:1: error: a finding [fake-check]"
+sed -i '/FINDING/d' other/c.cpp
 # The same project in another folder, as in a fresh clone, finds the notes of the first.
 first=$PWD moved=$(mktemp -d)
 trap 'rm -rf "$first" "$moved"' EXIT
@@ -89,9 +131,9 @@ cp -a . "$moved"
 cd "$moved" || exit 1
 check "the same project in another folder" 0 -
 echo 'int d() { return 4; }' >>a.cpp
-check "a changed file in the other folder" 0 a.cpp
+check "a changed file in the other folder" 0 a+b+c.cpp
 touch not-a-folder
-cache=$PWD/not-a-folder/cache check "a cache that cannot be made" 0 "a.cpp b.cpp" "checking without the cache"
+cache=$PWD/not-a-folder/cache check "a cache that cannot be made" 0 a+b+c.cpp "checking without the cache"
 out=$(PATH="$PWD/bin:$PATH" VEXARION_TIDY_CACHE=$PWD/not-a-folder/cache "$run_tidy" build 2>&1)
 if [[ $(grep -c 'checking without the cache' <<<"$out") != 1 ]]; then
     printf 'FAILED: a cache that cannot be made, with many jobs: not one warning\n%s\n' "$out" >&2

@@ -1,12 +1,21 @@
 #!/usr/bin/env python3
-"""run-tidy.py FOLDER [--jobs N]: runs clang-tidy on each file of FOLDER's compile_commands.json; any finding fails.
+"""run-tidy.py FOLDER [--jobs N] [--unit-size N]: runs clang-tidy on each file of FOLDER's compile_commands.json; any
+finding fails.
 
-Like ccache for the compiler, it keeps a note of each file that it checked clean, and skips that file next time while
+Most of clang-tidy's time on a file goes to the standard library and the other headers it includes, parsed and matched
+again for every file. So files that share their compile command are first checked together, up to --unit-size (8) at a
+time in order of their paths, as one text that holds each file in turn: the headers then cost once for them all. A unit
+that passes clean clears all of its files. Any finding in a unit, including one that only joining the files caused (two
+files that each define the same name in their own anonymous namespace), splits it in halves that are checked again, down
+to single files, which are checked as they stand. So every finding that is reported is one of a file checked on its own.
+Joining files can hide little: chiefly, a using-declaration that one file leaves unused while a later file uses it.
+
+Like ccache for the compiler, it keeps a note of each file and unit that it checked clean, and skips it next time while
 nothing that can change its findings has changed. A note's name is a hash of all of that: clang-tidy's version, every
-.clang-tidy from the file's folder up, the file's path, its exact compile commands, its text as clang's preprocessor
+.clang-tidy from the files' folder up, their paths, their exact compile commands, their text as clang's preprocessor
 sees it through those commands, and the text of every file that this reads. Paths inside the project, the folder that
 holds FOLDER, are hashed relative to it, so that a clone in another folder finds the notes of this one. Only a file
-that clang-tidy checked with no output and exit status 0 gets a note.
+that clang-tidy checked with no output and exit status 0, or a unit whose halves each passed so, gets a note.
 
 The notes live in VEXARION_TIDY_CACHE, or else ${XDG_CACHE_HOME:-$HOME/.cache}/vexarion-tidy. CLANG_TIDY and
 CLANG_PREPROCESSOR name the two tools, clang-tidy-16 and clang++-16 unless set. A cache folder that cannot be written
@@ -19,6 +28,7 @@ import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -29,6 +39,9 @@ OUTPUT_OPTIONS = {'-o': 1, '-c': 0, '-MD': 0, '-MMD': 0, '-MF': 1, '-MT': 1, '-M
 
 # The line markers of the preprocessor's output, which name each file that it reads.
 LINE_MARKER = re.compile(rb'^# \d+ "((?:[^"\\]|\\.)*)"', re.MULTILINE)
+
+# An include of a file named in quotes.
+QUOTED_INCLUDE = re.compile(r'^([ \t]*#[ \t]*include[ \t]*)"([^"\n]+)"', re.MULTILINE)
 
 # What clang-tidy prints to the error stream about a file that has no finding of ours.
 WARNINGS_GENERATED = re.compile(r'^\d+ warnings? generated\.$')
@@ -90,8 +103,21 @@ def configs(path):
         folder = parent
 
 
-def key(path, entries, version, preprocessor, root):
-    """The hash that names a file's note, or None where the preprocessor fails on it."""
+def stamps(paths):
+    """When and how each file was last written, to tell cheaply whether any changed meanwhile."""
+    result = []
+    for path in paths:
+        try:
+            status = os.stat(path)
+            result.append((path, status.st_mtime_ns, status.st_size, status.st_ino))
+        except OSError:
+            result.append((path, None))
+    return result
+
+
+def key(paths, entries, version, preprocessor, root):
+    """The hash that names the note of a file or a unit, and the stamps of the files that it rests on; or None and no
+    stamps where the preprocessor fails on it."""
 
     def portable(value):
         """The value with the project's own folder written as a name that is the same in every clone."""
@@ -102,23 +128,30 @@ def key(path, entries, version, preprocessor, root):
         return [portable(item) for item in value]
 
     hashed = hashlib.sha256()
-    hashed.update(json.dumps(portable([version, *configs(path), path])).encode())
+    everything = set(paths)
+    every_config = sorted({config for path in paths for config in configs(path)})
+    hashed.update(json.dumps(portable([version, *every_config, *paths])).encode())
     for entry in entries:
         directory = entry['directory']
         command = preprocessor_command(preprocessor, compile_arguments(entry))
         try:
             result = subprocess.run(command, cwd=directory, capture_output=True, check=False)
         except OSError:
-            return None
+            return None, []
         if result.returncode != 0:
-            return None
+            return None, []
         names = {re.sub(rb'\\(.)', rb'\1', name) for name in LINE_MARKER.findall(result.stdout)}
         read = sorted(os.path.normpath(os.path.join(directory, os.fsdecode(name)))
                       for name in names if not name.startswith(b'<'))
+        # A unit's joined text, which names its files by their full paths, counts through the preprocessor's output
+        # alone; the files that it joins count as themselves.
+        joined = os.path.normpath(os.path.join(directory, entry['file']))
+        read = sorted((set(read) | set(paths)) - ({joined} - set(paths)))
+        everything.update(read)
         hashes = [f'{name} {file_hash(name)}' for name in read]
         hashed.update(json.dumps(portable([directory, *command, *hashes])).encode())
         hashed.update(portable(result.stdout))
-    return hashed.hexdigest()
+    return hashed.hexdigest(), stamps(sorted(everything))
 
 
 class Cache:
@@ -153,36 +186,181 @@ class Cache:
             self.disable(error)
 
 
-def check(path, entries, build, tidy, version, preprocessor, cache):
-    root = os.path.dirname(build)
-    """Checks one file unless its note says it is unchanged. Returns whether it was skipped, and whether it passed."""
-    before = key(path, entries, version, preprocessor, root)
-    if cache.has(before):
-        return True, True
-    invocation = [tidy, f'-p={build}', '-quiet', path]
+def run_tidy(invocation, name, directory=None):
+    """Runs clang-tidy once. Returns whether it passed clean, and what it printed but for its count of warnings."""
     try:
-        result = subprocess.run(invocation, capture_output=True, text=True, errors='replace', check=False)
+        result = subprocess.run(invocation, cwd=directory, capture_output=True, text=True, errors='replace',
+                                check=False)
         status, output, errors = result.returncode, result.stdout, result.stderr
     except OSError as error:
         status, output, errors = 1, '', f'{error}\n'
     if status < 0:
-        errors += f'{path}: terminated by signal {-status}\n'
+        errors += f'{name}: terminated by signal {-status}\n'
     errors = ''.join(line for line in errors.splitlines(keepends=True) if not WARNINGS_GENERATED.match(line.strip()))
-    with lock:
-        sys.stdout.write(' '.join(invocation) + '\n' + output)
-        sys.stdout.flush()
-        sys.stderr.write(errors)
-    clean = status == 0 and not output.strip() and not errors.strip()
-    # A file that changed while it was checked is checked again next time.
-    if clean and before is not None and key(path, entries, version, preprocessor, root) == before:
-        cache.add(before)
-    return False, clean
+    return status == 0 and not output.strip() and not errors.strip(), output, errors
+
+
+class Run:
+    """What a run of the checks needs to know, and what it counts."""
+
+    def __init__(self, build, tidy, version, preprocessor, cache):
+        self.build, self.tidy, self.version, self.preprocessor, self.cache = build, tidy, version, preprocessor, cache
+        self.root = os.path.dirname(build)
+        self.units = os.path.join(build, 'tidy-units')
+        self.checked = set()
+        self.failed = set()
+
+    def key(self, paths, entries):
+        return key(paths, entries, self.version, self.preprocessor, self.root)
+
+    def check_file(self, path, entries):
+        """Checks one file as it stands unless its note says it is unchanged. Returns whether it passed."""
+        before, read = self.key([path], entries)
+        if self.cache.has(before):
+            return True
+        invocation = [self.tidy, f'-p={self.build}', '-quiet', path]
+        clean, output, errors = run_tidy(invocation, path)
+        with lock:
+            self.checked.add(path)
+            if not clean:
+                self.failed.add(path)
+            sys.stdout.write(' '.join(invocation) + '\n' + output)
+            sys.stdout.flush()
+            sys.stderr.write(errors)
+        # A file that changed while it was checked is checked again next time.
+        if clean and before is not None and stamps([stamp[0] for stamp in read]) == read:
+            self.cache.add(before)
+        return clean
+
+    def check_unit(self, unit):
+        """Checks a unit's files together unless its note says they are unchanged, and splits it on any finding."""
+        if len(unit.paths) == 1:
+            return self.check_file(unit.paths[0], unit.entries[unit.paths[0]])
+        try:
+            entry = unit.write(self.units, self.root)
+        except OSError as error:
+            warn(f'checking {len(unit.paths)} files one by one, as their joined text cannot be written: {error}')
+            return all([self.check_file(path, unit.entries[path]) for path in unit.paths])
+        before, read = self.key(unit.paths, [entry])
+        if self.cache.has(before):
+            return True
+        arguments = compile_arguments(entry)
+        invocation = [self.tidy, '-quiet', entry['file'], '--', *arguments[1:]]
+        clean, output, errors = run_tidy(invocation, entry['file'], entry['directory'])
+        with lock:
+            self.checked.update(unit.paths)
+            sys.stdout.write(' '.join(invocation[:3]) + f'  # {len(unit.paths)} files together\n')
+            sys.stdout.flush()
+        if clean:
+            if before is not None and stamps([stamp[0] for stamp in read]) == read:
+                self.cache.add(before)
+            return True
+        if not all([self.check_unit(part) for part in unit.split(entry['file'], output + errors)]):
+            return False
+        # Its files are clean, each half on its own: so the next run need not join them again to find that out.
+        if before is not None and stamps([stamp[0] for stamp in read]) == read:
+            self.cache.add(before)
+        return True
+
+
+class Unit:
+    """Files with one compile command, to be checked as one text."""
+
+    def __init__(self, directory, flags, paths, entries):
+        self.directory, self.flags, self.paths, self.entries = directory, flags, paths, entries
+
+    def part(self, paths):
+        return Unit(self.directory, self.flags, paths, self.entries)
+
+    def split(self, joined, output):
+        """The parts to check again after a finding in the joined text: each file that a finding points into alone,
+        and the others together; or, where no finding points into a file, the two halves."""
+        lines = {int(line) for line in re.findall(rf'^{re.escape(joined)}:(\d+):\d+: ', output, re.MULTILINE)}
+        found = [path for path, (first, last) in zip(self.paths, self.lines) if any(first <= n <= last for n in lines)]
+        if not found:
+            half = len(self.paths) // 2
+            return [self.part(self.paths[:half]), self.part(self.paths[half:])]
+        rest = [path for path in self.paths if path not in found]
+        return [self.part([path]) for path in found] + ([self.part(rest)] if rest else [])
+
+    def size(self):
+        return sum(os.path.getsize(path) if os.path.exists(path) else 0 for path in self.paths)
+
+    def write(self, folder, root):
+        """Writes the joined text and returns its compile command. Each file's quoted includes that its own folder
+        holds, which the compiler looks for there first, are written as full paths, so that they name the same files
+        from the joined text. The #undef before each file starts the duplicate-include check anew."""
+        # Named the same in every clone, as the notes are.
+        within = [os.path.relpath(value, root) if os.path.isabs(value) else value
+                  for value in [self.directory, *self.flags, *self.paths]]
+        name = hashlib.sha256(json.dumps(within).encode()).hexdigest()[:16]
+        target = os.path.join(folder, f'{name}.cpp')
+        os.makedirs(folder, exist_ok=True)
+        self.lines = []
+        at = 1
+        with open(target, 'w', encoding='utf-8', errors='surrogateescape') as file:
+            for path in self.paths:
+                with open(path, encoding='utf-8', errors='surrogateescape') as source:
+                    text = source.read()
+                own = os.path.dirname(path)
+
+                def full(match, own=own):
+                    found = os.path.normpath(os.path.join(own, match.group(2)))
+                    return f'{match.group(1)}"{found}"' if os.path.isfile(found) else match.group(0)
+
+                if not text.endswith('\n'):
+                    text += '\n'
+                file.write(f'#undef VEXARION_TIDY_UNIT  // {path}\n{QUOTED_INCLUDE.sub(full, text)}')
+                lines = text.count('\n')
+                self.lines.append((at + 1, at + lines))
+                at += 1 + lines
+        return {'directory': self.directory, 'file': target, 'arguments': [*self.flags, '-c', target]}
+
+
+def flags_of(entry, path):
+    """A compile command without its source file and what names its output, or None where it names no source."""
+    arguments = compile_arguments(entry)
+    flags = [arguments[0]]
+    index = 1
+    found = False
+    while index < len(arguments):
+        argument = arguments[index]
+        if argument in OUTPUT_OPTIONS:
+            index += 1 + OUTPUT_OPTIONS[argument]
+            continue
+        if os.path.normpath(os.path.join(entry['directory'], argument)) == path:
+            found = True
+        else:
+            flags.append(argument)
+        index += 1
+    return flags if found else None
+
+
+def units_of(files, size, root):
+    """Groups the files into units: those with one compile command but for the file, in order of their paths, up to SIZE
+    at a time. A file with more than one command, or under a .clang-tidy of its own below the project's, is one alone.
+    The largest come first, so that none is left to the end of the run."""
+    groups = {}
+    units = []
+    top = os.path.join(root, '.clang-tidy')
+    for path, entries in sorted(files.items()):
+        flags = flags_of(entries[0], path) if len(entries) == 1 else None
+        own_config = any(config.split(' ')[0] != top and config.startswith(root + os.sep) for config in configs(path))
+        if flags is None or own_config:
+            units.append(Unit(None, None, [path], files))
+            continue
+        groups.setdefault((entries[0]['directory'], tuple(flags)), []).append(path)
+    for (directory, flags), paths in groups.items():
+        for begin in range(0, len(paths), max(1, size)):
+            units.append(Unit(directory, list(flags), paths[begin:begin + max(1, size)], files))
+    return sorted(units, key=Unit.size, reverse=True)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('build', help='the build folder that holds compile_commands.json')
     parser.add_argument('-j', '--jobs', type=int, default=os.cpu_count())
+    parser.add_argument('--unit-size', type=int, default=8, help='how many files are checked together at most')
     arguments = parser.parse_args()
 
     build = os.path.abspath(arguments.build)
@@ -191,6 +369,7 @@ def main():
     cache_home = os.environ.get('XDG_CACHE_HOME') or os.path.join(os.path.expanduser('~'), '.cache')
     cache = Cache(os.environ.get('VEXARION_TIDY_CACHE') or os.path.join(cache_home, 'vexarion-tidy'))
     version = subprocess.run([tidy, '--version'], capture_output=True, text=True, check=True).stdout
+    run = Run(build, tidy, version, preprocessor, cache)
 
     with open(os.path.join(build, 'compile_commands.json'), encoding='utf-8') as file:
         database = json.load(file)
@@ -198,14 +377,16 @@ def main():
     for entry in database:
         path = os.path.normpath(os.path.join(entry['directory'], entry['file']))
         files.setdefault(path, []).append(entry)
+    units = units_of(files, arguments.unit_size, run.root)
+    # The joined texts of the last run, whose files may since have changed, moved or gone.
+    shutil.rmtree(run.units, ignore_errors=True)
 
     with concurrent.futures.ThreadPoolExecutor(max(1, arguments.jobs)) as pool:
-        results = list(pool.map(lambda item: check(*item, build, tidy, version, preprocessor, cache), files.items()))
-    skipped = sum(1 for was_skipped, _ in results if was_skipped)
-    failed = sum(1 for _, passed in results if not passed)
-    print(f'clang-tidy: {len(results)} files, of which {skipped} unchanged since a clean check and'
-          f' {len(results) - skipped} checked; {failed} with findings.')
-    return 1 if failed else 0
+        passed = list(pool.map(run.check_unit, units))
+    checked = len(run.checked)
+    print(f'clang-tidy: {len(files)} files, of which {len(files) - checked} unchanged since a clean check and'
+          f' {checked} checked; {len(run.failed)} with findings.')
+    return 0 if all(passed) and not run.failed else 1
 
 
 if __name__ == '__main__':
