@@ -160,6 +160,11 @@ class BattleMixTest : public testing::TestWithParam<std::pair<int, uint32_t>> {}
 // The levels and seeds that the mix was tuned on, a light battle and a heavy one; docs/sound.md gives the figures of
 // another.
 INSTANTIATE_TEST_SUITE_P(Tuned, BattleMixTest, testing::Values(std::pair{8, 1U}, std::pair{14, 3U}));
+// Heavier battles, which play what the two above never do: a reinforcement and a planet's explosion (level 30), a
+// victory (level 21), five planets' explosions and a victory (level 28), and a crowd of explosions (level 18). The mix
+// does not meet its targets in them yet, so they run only when asked for, with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Heavy, BattleMixTest,
+                         testing::Values(std::pair{30, 4U}, std::pair{21, 4U}, std::pair{28, 4U}, std::pair{18, 4U}));
 
 TEST_P(BattleMixTest, IsMasteredAndWhatMattersStandsOutOfTheMusic) {
     const Battle battle = HearBattle(GetParam().first, GetParam().second);
@@ -183,8 +188,8 @@ TEST_P(BattleMixTest, IsMasteredAndWhatMattersStandsOutOfTheMusic) {
         const double event = (isJingle ? music : effects).LoudestMomentary(start.seconds, start.seconds + Moment);
         const double around = music.ShortTermUntil(start.seconds);
         const double before = effects.ShortTermUntil(start.seconds);
-        fmt::print("{:7.1f} s {:26} {:6.1f} LUFS over music at {:6.1f} and effects at {:6.1f}\n", start.seconds,
-                   start.name, event, around, before);
+        fmt::print("{:7.1f} s {:26} {:6.1f} LUFS over music at {:6.1f} and effects at {:6.1f}: {:+5.1f} LU to spare\n",
+                   start.seconds, start.name, event, around, before, std::min(event - around - 3, event - before));
         EXPECT_GE(event, around + 3) << start.name << " at " << start.seconds << " s";
         EXPECT_GE(event, before) << start.name << " at " << start.seconds << " s";
         wasNoticed = true;
