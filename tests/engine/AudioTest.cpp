@@ -131,6 +131,22 @@ TEST_F(AudioTest, ACrowdOfSoundsNeitherClipsNorKeepsOthersOut) {
     EXPECT_NEAR(Listen(0.5f).Level(), ToneLevel, 0.03f);
 }
 
+TEST_F(AudioTest, CopiesOfOneClipAreTurnedDownTogetherAndEachIsWholeAgainAlone) {
+    AudioSource* one = Play(Tone, "loop: true");
+    const float alone = Listen(0.2f).Level();
+    one->Stop();
+    RunFor(0.2f);
+
+    // Begun in one frame, the copies are one wave four times over.
+    std::vector<AudioSource*> copies;
+    for (int i = 0; i < 4; ++i) copies.push_back(Play(Tone, "loop: true"));
+    EXPECT_NEAR(Listen(0.2f).Level() / alone, 2, 0.05f) << "four copies as loud as two, not four";
+
+    for (int i = 1; i < 4; ++i) copies[i]->Stop();
+    RunFor(0.2f);
+    EXPECT_NEAR(Listen(0.2f).Level() / alone, 1, 0.02f);
+}
+
 TEST_F(AudioTest, AnOutputOutlivesTheEnginesRun) {
     Play(Tone, "loop: true");
     Play(LongTone);

@@ -91,6 +91,8 @@ uint64_t Mixer::Start(const AudioClip& clip, double time, bool loop, const Setti
     Voice* voice = FindFreeVoice(clip);
     if (!voice) return 0;
 
+    voice->state = Voice::State::Sounding;
+    voice->clip = &clip;
     Apply(*voice, settings);
     alSourcei(voice->source, AL_LOOPING, loop && !clip.IsStreamed());
     if (clip.IsStreamed()) {
@@ -100,9 +102,7 @@ uint64_t Mixer::Start(const AudioClip& clip, double time, bool loop, const Setti
         alSourcef(voice->source, AL_SEC_OFFSET, static_cast<float>(time));
         alSourcePlay(voice->source);
     }
-    voice->state = Voice::State::Sounding;
     voice->id = ++lastId;
-    voice->clip = &clip;
     voice->isStreamed = clip.IsStreamed();
     voice->wasContinued = true;
     return voice->id;
@@ -129,10 +129,21 @@ bool Mixer::Continue(uint64_t id, const Settings& settings) {
 
 void Mixer::Apply(Voice& voice, const Settings& settings) {
     voice.settings = settings;
-    alSourcef(voice.source, AL_GAIN, settings.gain);
+    SetGain(voice);
     alSourcef(voice.source, AL_PITCH, settings.pitch);
     // On the front half of a circle around OpenAL's listener, who stays at the origin and faces -z.
     alSource3f(voice.source, AL_POSITION, settings.pan, 0, -std::sqrt(std::max(0.0f, 1 - settings.pan * settings.pan)));
+}
+
+void Mixer::SetGain(Voice& voice) {
+    const auto copies = std::ranges::count_if(
+        voices, [&](const Voice& other) { return other.state == Voice::State::Sounding && other.clip == voice.clip; });
+    const float gain =
+        voice.settings.gain * std::pow(static_cast<float>(std::max<std::ptrdiff_t>(copies, 1)), -CrowdDamping);
+    if (gain == voice.gain) return;
+
+    voice.gain = gain;
+    alSourcef(voice.source, AL_GAIN, gain);
 }
 
 void Mixer::EndFrame(double elapsed) {
@@ -142,10 +153,15 @@ void Mixer::EndFrame(double elapsed) {
             if (voice.releaseLeft <= 0) Free(voice);
         } else if (voice.state == Voice::State::Sounding && !voice.wasContinued) {
             alSourcef(voice.source, AL_GAIN, 0);
+            voice.gain = 0;
             voice.state = Voice::State::Releasing;
             voice.releaseLeft = ReleaseTime;
         }
         voice.wasContinued = false;
+    }
+    // As copies of a clip begin and end, the others' share of the crowd changes.
+    for (Voice& voice : voices) {
+        if (voice.state == Voice::State::Sounding) SetGain(voice);
     }
 }
 

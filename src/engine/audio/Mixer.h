@@ -49,6 +49,9 @@ private:
     static constexpr int VoiceCount = 64;
     // More copies of one clip add only loudness, and would crowd out the other sounds.
     static constexpr int MaxVoicesPerClip = 5;
+    // Copies of one clip that sound together are each turned down by the count to this power, so that a crowd of them
+    // grows louder only slowly and its peaks stay under what plays beside it.
+    static constexpr float CrowdDamping = 0.5f;
     // Longer than the device's period, so that the fade to silence has been mixed before the voice stops.
     static constexpr double ReleaseTime = 0.1;
 
@@ -60,6 +63,7 @@ private:
         uint64_t id = 0;
         Ref<const AudioClip> clip;
         Settings settings;
+        float gain = -1;  // as the source has it: the settings' gain, turned down in a crowd; -1 before the first
         bool isStreamed = false;
         bool wasContinued = false;
         double releaseLeft = 0;
@@ -75,7 +79,8 @@ private:
     unsigned BufferOf(const AudioClip& clip);
     void DeleteUnusedBuffers();
     Voice* FindFreeVoice(const AudioClip& clip);
-    static void Apply(Voice& voice, const Settings& settings);
+    void Apply(Voice& voice, const Settings& settings);
+    void SetGain(Voice& voice);
     void Free(Voice& voice);
 
     ALCdevice_struct* device;
