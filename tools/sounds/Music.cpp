@@ -39,9 +39,9 @@ struct Section {
 constexpr int BarsPerSection = 8;
 
 // Mastered as games and streaming are for phones, with headroom left for the effects that play over the music.
-constexpr double MusicLoudness = -16.3;
+constexpr double MusicLoudness = -16.4;
 constexpr double MusicPeak = -10;
-constexpr double MusicLevelling = 4;
+constexpr double MusicLevelling = 8;
 // The bass and the drum sit back, so that a small speaker does not spend its loudness on what it cannot play.
 constexpr double BassShare = 0.55;
 

@@ -59,21 +59,23 @@ Track FleetSent() {
         .Reverb(0.8, 0.25);
 }
 
+// What must be noticed is said within half a second, as a battle may hold thirty of them in two minutes: a long ring
+// would make the whole battle loud.
 Track PlanetCaptured() {
-    return Track(1.7)
-        .Add(0, Run(Bell, "D5 F#5 A5 D6", 0.075, 1.3))
-        .Add(0, Pluck(Pitch("D4"), 1.2), 0.7)
-        .Reverb(1.5, 0.35);
+    return Track(0.8)
+        .Add(0, Run(Bell, "D5 F#5 A5 D6", 0.05, 0.45))
+        .Add(0, Pluck(Pitch("D4"), 0.45), 0.7)
+        .Reverb(0.6, 0.2);
 }
 
-Track PlanetCapturedByOpponent() { return Track(1.2).Add(0, Run(Pluck, "B4 F#5 E5", 0.11, 0.9)).Reverb(1.1, 0.3); }
+Track PlanetCapturedByOpponent() { return Track(0.7).Add(0, Run(Pluck, "B4 F#5 E5", 0.07, 0.45)).Reverb(0.6, 0.2); }
 
 Track PlanetLost() {
-    return Track(1.7)
-        .Add(0, Run(Bell, "F#5 D5 B4 F#4", 0.14, 1.0), 0.8)
-        .Add(0.1, Chirp(Pitch("B3"), Pitch("B2"), 1.0), 0.5)
-        .Add(0, Thump(62, 0.6), 0.7)
-        .Reverb(1.4, 0.35);
+    return Track(0.9)
+        .Add(0, Run(Bell, "F#5 D5 B4 F#4", 0.08, 0.45), 0.8)
+        .Add(0.05, Chirp(Pitch("B3"), Pitch("B2"), 0.5), 0.5)
+        .Add(0, Thump(62, 0.3), 0.7)
+        .Reverb(0.6, 0.2);
 }
 
 Track Explosion(double brightness, double thumpPitch, double duration, uint32_t seed, double thump = 0.7) {
@@ -102,11 +104,11 @@ Track PlanetExplosion() {
 }
 
 Track ReinforcementAppears() {
-    return Track(1.8)
-        .Add(0, Whoosh(300, 3600, 0.7, 0.3, 15), 0.7)
-        .Add(0, Run(Pluck, "D4 A4 D5 E5 A5 D6 E6", 0.05, 0.9), 0.6)
-        .Add(0, Thump(73, 0.6), 0.7)
-        .Reverb(1.5, 0.35);
+    return Track(1.0)
+        .Add(0, Whoosh(300, 3600, 0.4, 0.3, 15), 0.7)
+        .Add(0, Run(Pluck, "D4 A4 D5 E5 A5 D6 E6", 0.035, 0.45), 0.6)
+        .Add(0, Thump(73, 0.3), 0.7)
+        .Reverb(0.7, 0.2);
 }
 
 Track PortalOpen() {
@@ -188,12 +190,14 @@ struct Mastering {
 constexpr Mastering Usual{-12, -8};
 // What the player must notice in a battle is louder, and what may sound at the same time is held lower still, so that
 // together they keep their headroom.
-constexpr Mastering Notable{-4, -10};
+constexpr Mastering Notable{-4, -9.5};
 constexpr Mastering Crowd{-7, -12.5};
-// A planet's end is rare, heard from afar and mono, which loses 3 dB on each side; it may take more headroom.
-constexpr Mastering Cataclysm{-2, -4.5};
+// Heard from afar and mono, which loses 3 dB on each side, so it takes more of the headroom.
+constexpr Mastering NotableFromAfar{-2, -5.5};
+// A planet's end is rare and long, and may sound twice at once in a crowd of ships.
+constexpr Mastering Cataclysm{-2, -7};
 // The music pauses for the jingle that ends a battle, which has the headroom to itself.
-constexpr Mastering Jingle{-9, -8.6};
+constexpr Mastering Jingle{-7, -7.5};
 
 }  // namespace
 
@@ -225,7 +229,7 @@ void WriteSoundEffects(const std::string& folder) {
 
     placed("SFX_Planet_Explosion", PlanetExplosion(), Cataclysm);
     placed("SFX_Satellite_Explosion", SatelliteExplosion());
-    placed("SFX_Reinforcement_Appears", ReinforcementAppears(), Notable);
+    placed("SFX_Reinforcement_Appears", ReinforcementAppears(), NotableFromAfar);
     placed("SFX_PortalOpen", PortalOpen());
     placed("SFX_PortalClose", PortalClose());
     placed("SFX_PortalIn", PortalIn());
