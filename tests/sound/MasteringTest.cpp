@@ -165,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(Tuned, BattleMixTest,
 // they run only when asked for, with --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_Heavy, BattleMixTest,
                          testing::Values(std::pair{30, 4U}, std::pair{21, 4U}, std::pair{18, 4U}));
+// Battles that were not looked at while the mix was tuned, and that meet the targets only in part.
+INSTANTIATE_TEST_SUITE_P(DISABLED_HeldOut, BattleMixTest,
+                         testing::Values(std::pair{30, 1U}, std::pair{17, 1U}, std::pair{15, 3U}, std::pair{20, 4U},
+                                         std::pair{23, 3U}, std::pair{16, 8U}, std::pair{29, 8U}));
 
 TEST_P(BattleMixTest, IsMasteredAndWhatMattersStandsOutOfTheMusic) {
     const Battle battle = HearBattle(GetParam().first, GetParam().second);
