@@ -143,7 +143,7 @@ TEST_F(AudioTest, CopiesOfOneClipAreTurnedDownTogetherAndEachIsWholeAgainAlone) 
     EXPECT_NEAR(Listen(0.2f).Level() / alone, 2, 0.05f) << "four copies as loud as two, not four";
 
     for (int i = 1; i < 4; ++i) copies[i]->Stop();
-    RunFor(0.2f);
+    EXPECT_LT(Listen(0.2f).LargestStep(), NoClick) << "the one left is turned up without a click";
     EXPECT_NEAR(Listen(0.2f).Level() / alone, 1, 0.02f);
 }
 
