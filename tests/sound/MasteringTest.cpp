@@ -161,14 +161,19 @@ class BattleMixTest : public testing::TestWithParam<std::pair<int, uint32_t>> {}
 // with five planets' explosions and a victory. docs/sound.md gives the figures of others, kept apart from tuning.
 INSTANTIATE_TEST_SUITE_P(Tuned, BattleMixTest,
                          testing::Values(std::pair{8, 1U}, std::pair{14, 3U}, std::pair{10, 2U}, std::pair{28, 4U}));
-// Heavier battles, also tuned on, whose mix still peaks above -1 dBTP where several events sound with the music, so
-// they run only when asked for, with --gtest_also_run_disabled_tests.
+// Heavier battles, also tuned on, whose mix still peaks above -1 dBTP where several events sound with the music, and
+// in level 30 is a hundredth of a LU louder than -14.5 LUFS, so they run only when asked for, with
+// --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_Heavy, BattleMixTest,
                          testing::Values(std::pair{30, 4U}, std::pair{21, 4U}, std::pair{18, 4U}));
-// Battles that were not looked at while the mix was tuned, and that meet the targets only in part.
+// Battles of levels that the mix was not tuned on, not looked at while tuning, and that meet the targets only in part.
 INSTANTIATE_TEST_SUITE_P(DISABLED_HeldOut, BattleMixTest,
-                         testing::Values(std::pair{30, 1U}, std::pair{17, 1U}, std::pair{15, 3U}, std::pair{20, 4U},
+                         testing::Values(std::pair{24, 1U}, std::pair{17, 1U}, std::pair{15, 3U}, std::pair{20, 4U},
                                          std::pair{23, 3U}, std::pair{16, 8U}, std::pair{29, 8U}));
+// Further battles of levels in neither set above, measured once the mix was done.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Unseen, BattleMixTest,
+                         testing::Values(std::pair{25, 7U}, std::pair{12, 5U}, std::pair{26, 2U}, std::pair{19, 6U},
+                                         std::pair{27, 3U}, std::pair{22, 1U}));
 
 TEST_P(BattleMixTest, IsMasteredAndWhatMattersStandsOutOfTheMusic) {
     const Battle battle = HearBattle(GetParam().first, GetParam().second);
