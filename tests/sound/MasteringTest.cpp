@@ -166,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Tuned, BattleMixTest,
 // --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_Heavy, BattleMixTest,
                          testing::Values(std::pair{30, 4U}, std::pair{21, 4U}, std::pair{18, 4U}));
-// Battles of levels that the mix was not tuned on, not looked at while tuning, and that meet the targets only in part.
+// Battles that were not looked at while the mix was tuned, and that meet the targets only in part. Their levels were
+// not tuned on either, but for level 20, heard with seed 5 in an earlier round.
 INSTANTIATE_TEST_SUITE_P(DISABLED_HeldOut, BattleMixTest,
                          testing::Values(std::pair{24, 1U}, std::pair{17, 1U}, std::pair{15, 3U}, std::pair{20, 4U},
                                          std::pair{23, 3U}, std::pair{16, 8U}, std::pair{29, 8U}));
