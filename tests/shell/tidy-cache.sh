@@ -38,7 +38,7 @@ echo 'Checks: "bugprone-*"' >.clang-tidy
 printf '#include <shared.h>\nint a() { return SHARED; }\n' >a.cpp
 printf '// Shared by a.cpp.\n#define SHARED 1\n#define UNUSED 1\n' >shared.h
 printf 'int b() { return 2; }\n' >b.cpp
-mkdir sub
+mkdir sub include
 flags='-DLEVEL=1 -I../sub -I..'
 
 commands() {
@@ -46,7 +46,7 @@ commands() {
     echo '['
     for file in ${sources-a b}; do
         echo "$comma{\"directory\": \"$PWD/build\", \"file\": \"../$file.cpp\","
-        echo " \"command\": \"/usr/bin/c++ $flags -o $file.o -c $PWD/$file.cpp\"}"
+        echo " \"command\": \"/usr/bin/c++ $flags -I$PWD/include -o $file.o -c $PWD/$file.cpp\"}"
         comma=,
     done
     echo ']'

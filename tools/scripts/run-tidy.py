@@ -5,10 +5,16 @@ finding fails.
 Most of clang-tidy's time on a file goes to the standard library and the other headers it includes, parsed and matched
 again for every file. So files that share their compile command are first checked together, up to --unit-size (8) at a
 time in order of their paths, as one text that holds each file in turn: the headers then cost once for them all. A unit
-that passes clean clears all of its files. Any finding in a unit, including one that only joining the files caused (two
-files that each define the same name in their own anonymous namespace), splits it in halves that are checked again, down
-to single files, which are checked as they stand. So every finding that is reported is one of a file checked on its own.
-Joining files can hide little: chiefly, a using-declaration that one file leaves unused while a later file uses it.
+that passes clean clears all of its files. A finding in a unit, including one that only joining the files caused (two
+files that each define the same name in their own anonymous namespace), has the files that it points into checked
+alone and the others together again, or the unit checked in halves where it points into none; down to single files,
+which are checked as they stand. So every finding that is reported is one of a file checked on its own.
+
+What joining can hide, as far as is known: a using-declaration that one file leaves unused, where a later file of its
+unit declares the same name and uses it (misc-unused-using-decls); and a global that one file initialises from
+another file's global, where that file comes earlier in the unit (cppcoreguidelines-interfaces-global-init; no header
+here declares a variable extern, so it cannot happen today). The analyzer follows each function of a unit on its own
+too, as it would in a file alone, not only from its callers in other files.
 
 Like ccache for the compiler, it keeps a note of each file and unit that it checked clean, and skips it next time while
 nothing that can change its findings has changed. A note's name is a hash of all of that: clang-tidy's version, every
@@ -39,6 +45,11 @@ OUTPUT_OPTIONS = {'-o': 1, '-c': 0, '-MD': 0, '-MMD': 0, '-MF': 1, '-MT': 1, '-M
 
 # The line markers of the preprocessor's output, which name each file that it reads.
 LINE_MARKER = re.compile(rb'^# \d+ "((?:[^"\\]|\\.)*)"', re.MULTILINE)
+
+# The analyzer skips a function that it has already followed into from a caller; in a unit, that caller may be in
+# another file, where the function would meet only that caller's arguments. So in a unit every function is also
+# analyzed on its own, as it would be in a file of its own.
+EVERY_FUNCTION_ON_ITS_OWN = ['-Xclang', '-analyzer-inlining-mode=all']
 
 # An include of a file named in quotes.
 QUOTED_INCLUDE = re.compile(r'^([ \t]*#[ \t]*include[ \t]*)"([^"\n]+)"', re.MULTILINE)
@@ -103,6 +114,15 @@ def configs(path):
         folder = parent
 
 
+def portable_in(root, value):
+    """The value with the project's own folder written as a name that is the same in every clone."""
+    if isinstance(value, bytes):
+        return value.replace(os.fsencode(root + os.sep), b'<project>/')
+    if isinstance(value, str):
+        return value.replace(root + os.sep, '<project>/')
+    return [portable_in(root, item) for item in value]
+
+
 def stamps(paths):
     """When and how each file was last written, to tell cheaply whether any changed meanwhile."""
     result = []
@@ -120,12 +140,7 @@ def key(paths, entries, version, preprocessor, root):
     stamps where the preprocessor fails on it."""
 
     def portable(value):
-        """The value with the project's own folder written as a name that is the same in every clone."""
-        if isinstance(value, bytes):
-            return value.replace(os.fsencode(root + os.sep), b'<project>/')
-        if isinstance(value, str):
-            return value.replace(root + os.sep, '<project>/')
-        return [portable(item) for item in value]
+        return portable_in(root, value)
 
     hashed = hashlib.sha256()
     everything = set(paths)
@@ -227,9 +242,8 @@ class Run:
             sys.stdout.write(' '.join(invocation) + '\n' + output)
             sys.stdout.flush()
             sys.stderr.write(errors)
-        # A file that changed while it was checked is checked again next time.
-        if clean and before is not None and stamps([stamp[0] for stamp in read]) == read:
-            self.cache.add(before)
+        if clean:
+            self.note(before, read)
         return clean
 
     def check_unit(self, unit):
@@ -241,6 +255,10 @@ class Run:
         except OSError as error:
             warn(f'checking {len(unit.paths)} files one by one, as their joined text cannot be written: {error}')
             return all([self.check_file(path, unit.entries[path]) for path in unit.paths])
+        # clang-tidy takes its settings from the folders above the joined text; where those are not the files' own,
+        # the files are checked alone.
+        if configs(entry['file']) != configs(unit.paths[0]):
+            return all([self.check_file(path, unit.entries[path]) for path in unit.paths])
         before, read = self.key(unit.paths, [entry])
         if self.cache.has(before):
             return True
@@ -251,16 +269,17 @@ class Run:
             self.checked.update(unit.paths)
             sys.stdout.write(' '.join(invocation[:3]) + f'  # {len(unit.paths)} files together\n')
             sys.stdout.flush()
-        if clean:
-            if before is not None and stamps([stamp[0] for stamp in read]) == read:
-                self.cache.add(before)
-            return True
-        if not all([self.check_unit(part) for part in unit.split(entry['file'], output + errors)]):
+        # On a finding, its files are checked again in parts; if those are clean, so are the files, and the next run
+        # need not join them again to find that out.
+        if not clean and not all([self.check_unit(part) for part in unit.split(entry['file'], output + errors)]):
             return False
-        # Its files are clean, each half on its own: so the next run need not join them again to find that out.
-        if before is not None and stamps([stamp[0] for stamp in read]) == read:
-            self.cache.add(before)
+        self.note(before, read)
         return True
+
+    def note(self, name, read):
+        """Notes a clean check, unless a file that it rests on changed while it ran."""
+        if name is not None and stamps([stamp[0] for stamp in read]) == read:
+            self.cache.add(name)
 
 
 class Unit:
@@ -291,8 +310,7 @@ class Unit:
         holds, which the compiler looks for there first, are written as full paths, so that they name the same files
         from the joined text. The #undef before each file starts the duplicate-include check anew."""
         # Named the same in every clone, as the notes are.
-        within = [os.path.relpath(value, root) if os.path.isabs(value) else value
-                  for value in [self.directory, *self.flags, *self.paths]]
+        within = portable_in(root, [self.directory, *self.flags, *self.paths])
         name = hashlib.sha256(json.dumps(within).encode()).hexdigest()[:16]
         target = os.path.join(folder, f'{name}.cpp')
         os.makedirs(folder, exist_ok=True)
@@ -314,7 +332,8 @@ class Unit:
                 lines = text.count('\n')
                 self.lines.append((at + 1, at + lines))
                 at += 1 + lines
-        return {'directory': self.directory, 'file': target, 'arguments': [*self.flags, '-c', target]}
+        return {'directory': self.directory, 'file': target,
+                'arguments': [*self.flags, *EVERY_FUNCTION_ON_ITS_OWN, '-c', target]}
 
 
 def flags_of(entry, path):
@@ -345,7 +364,8 @@ def units_of(files, size, root):
     top = os.path.join(root, '.clang-tidy')
     for path, entries in sorted(files.items()):
         flags = flags_of(entries[0], path) if len(entries) == 1 else None
-        own_config = any(config.split(' ')[0] != top and config.startswith(root + os.sep) for config in configs(path))
+        own_config = any(config.rsplit(' ', 1)[0] != top and config.startswith(root + os.sep)
+                         for config in configs(path))
         if flags is None or own_config:
             units.append(Unit(None, None, [path], files))
             continue
