@@ -2,6 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
+#include "battle/info/PlanetInfo.h"
+#include "battle/info/PlanetInfoScalar.h"
+#include "battle/planets/PlanetScaleSettings.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -9,11 +15,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/camera/CameraController.h"
+#include "flow/camera/OpeningView.h"
 #include "flow/hologram/HologramLevelController.h"
 #include "flow/hologram/HologramPlanet.h"
 #include "flow/input/GeneralInputReceiver.h"
 #include "foundation/data/RuntimeDataManager.h"
+#include "foundation/settings/SettingsConnector.h"
 #include "levels/data/LevelCameraData.h"
+#include "levels/generator/LevelCreatorConfigurationController.h"
+#include "levels/generator/LevelCreatorConfigurationManager.h"
+#include "levels/generator/LevelDataCreator.h"
 #include "levels/skybox/SkyboxController.h"
 #include "support/BattleTest.h"
 
@@ -215,6 +226,131 @@ TEST_F(FramingTest, EveryLevelAndItsHologramStayOnScreenAtEveryTurnFromUprightPh
                 for (const Planet& planet : planets)
                     EXPECT_TRUE(IsOnScreen(planet.position)) << "level " << index << ", " << planet.name << ", "
                                                              << size.x << "x" << size.y << ", turned by " << yaw;
+            }
+        }
+    }
+}
+
+// What the player sees of each level as the battle opens: every planet with all its labels, on the screen and out of
+// the way of notches, with counts large enough to read.
+class OpeningViewTest : public FramingTest {
+protected:
+    struct Window {
+        glm::ivec2 size;
+        float notch = 0;  // pixels taken from the left of the safe area
+    };
+
+    // The longest turn that the hologram gives the camera in the seconds before a player starts the level.
+    static constexpr float HologramTurn = 60;
+    // The font's size, in pixels on a screen of 720 lines, at which the count's numbers are about 14 high.
+    static constexpr float LegibleAt720p = 21;
+
+    // A display for a planet of that population, out of sight.
+    const PlanetInfoScalar& DisplayOf(int population) {
+        const float scale = SettingsConnector::Instance()->PlanetScaleSettings()->GetScaleForPopulation(population);
+        auto [found, isNew] = displays.try_emplace(scale);
+        if (isNew) {
+            SceneObject* info = Spawn("template: templates/planets/PlanetInfo.yaml");
+            info->SetActive(false);
+            found->second = info->Get<PlanetInfo>()->Scalar();
+            found->second->Initialize(scale);
+        }
+        return *found->second;
+    }
+
+    static void Use(const Window& window) {
+        Screen::Resize(window.size.x, window.size.y);
+        Screen::SetSafeArea({{window.notch, 0}, Vec2(window.size)});
+    }
+    static float LegibleSize() {
+        return LegibleAt720p * std::min(Screen::Width() / 1280.0f, Screen::Height() / 720.0f);
+    }
+
+    const Camera& Eye() const { return *rig->TargetCameraTransform()->Get<Camera>(); }
+    float PixelsOf(Vec3 at, float size) const {
+        return Eye().WorldToScreenPoint(at + Eye().Object()->Up() * size).y - Eye().WorldToScreenPoint(at).y;
+    }
+
+    std::map<float, PlanetInfoScalar*> displays;
+};
+
+bool Inside(Rect inner, Rect outer) {
+    return inner.Size().x > 0 && inner.min.x >= outer.min.x && inner.min.y >= outer.min.y &&
+           inner.max.x <= outer.max.x && inner.max.y <= outer.max.y;
+}
+
+TEST_F(OpeningViewTest, EveryLevelShowsAllItsPlanetsWithTheirLabelsLegibleAndWithinTheSafeArea) {
+    const int levels = Level().Data()->CountLevels();
+    const Window windows[] = {{{1280, 720}}, {{1024, 768}},  {{2560, 1080}},     {{1920, 1080}}, {{800, 600}},
+                              {{1000, 560}}, {{3440, 1440}}, {{2400, 1080}, 90}, {{800, 480}}};
+    for (int index = 1; index <= levels; ++index) {
+        const auto level = Level().Data()->GetLevelData(index);
+        ShowLevel(index);
+        SceneObject& pivot = *rig->TargetCameraTransform()->Parent();
+        const Vec3 opening = pivot.LocalEulerAngles();
+        for (const Window& window : windows) {
+            Use(window);
+            for (float turn = 0; turn <= HologramTurn; turn += 10) {
+                pivot.SetLocalEulerAngles(opening + Vec3(0, turn, 0));
+                for (const auto& planet : level->PlanetsData()) {
+                    const PlanetInfoScalar& display = DisplayOf(planet->Population());
+                    SCOPED_TRACE(fmt::format("level {}, planet {}, {}x{}, turned by {}", index, planet->Id(),
+                                             window.size.x, window.size.y, turn));
+                    const float growth = display.GrowthAt(PixelsOf(planet->Position(), 1));
+                    EXPECT_TRUE(Inside(Eye().ScreenBoundsOfDisc(planet->Position(), display.Reach(growth)),
+                                       Screen::SafeArea()));
+                    EXPECT_GE(PixelsOf(planet->Position(), display.CountFontSize() * growth), LegibleSize());
+                }
+            }
+        }
+    }
+}
+
+// Seen as circles, neither touches the other.
+bool AreApart(Rect a, Rect b) { return glm::length(a.Center() - b.Center()) >= (a.Size().y + b.Size().y) / 2; }
+
+TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountOverAnother) {
+    using namespace VX::Level::Data;
+    using Creator::LevelDataCreator;
+    const Window windows[] = {{{1280, 720}},  {{1024, 768}}, {{2560, 1080}},
+                              {{1920, 1080}}, {{800, 600}},  {{2400, 1080}, 90}};
+    const int difficulties = SettingsConnector::Instance()->LevelCreatorConfigurationManager()->ConfigurationsCount();
+    const Template<PlanetInfo> display = Spawn("template: templates/planets/PlanetInfo.yaml")->Get<PlanetInfo>();
+    for (int difficulty = 0; difficulty < difficulties; ++difficulty) {
+        Creator::Configuration::LevelCreatorConfigurationController::ForceSetCurrentConfigurationIndex(difficulty);
+        for (int seed = 1000; seed < 1040; ++seed) {
+            Random::Seed(seed);
+            LevelDataCreator::CreateLevelData();
+            const auto level = LevelDataCreator::LevelData();
+            const Vec3 center = LevelDataExtensions::GetCenterPosition(level.get());
+            const float radius = LevelDataExtensions::GetFurthestPlanetDistanceFromPosition(level.get(), center);
+            const std::vector<OpeningView::Disc> discs = OpeningView::DiscsOf(*level, display);
+            rig->Setup(center, radius,
+                       OpeningView::Choose(discs, center, radius, level->CameraData(), Eye().FieldOfView()));
+            RunFor(1.3f);
+
+            for (const Window& window : windows) {
+                Use(window);
+                SCOPED_TRACE(
+                    fmt::format("difficulty {}, seed {}, {}x{}", difficulty, seed, window.size.x, window.size.y));
+                const Vec3 up = Eye().Object()->Up();
+                for (size_t i = 0; i < discs.size(); ++i) {
+                    const OpeningView::Disc& disc = discs[i];
+                    const PlanetInfoScalar& display = DisplayOf(level->PlanetsData()[i]->Population());
+                    const float growth = display.GrowthAt(PixelsOf(disc.center, 1));
+                    EXPECT_TRUE(
+                        Inside(Eye().ScreenBoundsOfDisc(disc.center, display.Reach(growth)), Screen::SafeArea()))
+                        << "planet " << i;
+                    const Rect ring = Eye().ScreenBoundsOfDisc(disc.center, disc.ring);
+                    const Rect count =
+                        Eye().ScreenBoundsOfDisc(disc.center + up * disc.countHeight, display.CountRadius() * growth);
+                    for (size_t other = 0; other < discs.size(); ++other) {
+                        if (other == i) continue;
+                        const Rect otherRing = Eye().ScreenBoundsOfDisc(discs[other].center, discs[other].ring);
+                        EXPECT_TRUE(AreApart(ring, otherRing) && AreApart(count, otherRing))
+                            << "planet " << i << " over " << other;
+                    }
+                }
             }
         }
     }

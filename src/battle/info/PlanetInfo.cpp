@@ -4,6 +4,7 @@
 #include "battle/info/PlanetInfoProgressTracker.h"
 #include "battle/info/PlanetInfoScalar.h"
 #include "engine/content/Fields.h"
+#include "engine/render/Camera.h"
 
 void PlanetInfo::Declare(Fields& fields) {
     fields.Add("scalar", scalar);
@@ -19,7 +20,10 @@ void PlanetInfo::Initialize(float planetScale) {
     RefreshVisibility();
 }
 
-void PlanetInfo::Execute() { progressTracker->Execute(); }
+void PlanetInfo::Execute() {
+    progressTracker->Execute();
+    if (const Camera* camera = Camera::Main()) scalar->KeepLegible(*camera);
+}
 
 void PlanetInfo::ToggleRenderers(bool areEnabled) {
     areRenderersEnabled = areEnabled;

@@ -21,6 +21,7 @@ public:
 
     PlanetInfoOutline* Outline() const { return outline; }
     PlanetInfoProgressTracker* ProgressTracker() const { return progressTracker; }
+    PlanetInfoScalar* Scalar() const { return scalar; }
 
 private:
     void RefreshVisibility();

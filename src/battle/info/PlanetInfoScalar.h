@@ -2,19 +2,49 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+class Camera;
+
 // Fits a display to its planet. It grows with a large planet, but does not shrink with a small one; only the rim does.
-// The labels and the zoom icon are the same size everywhere.
+// The labels and the zoom icon are the same size everywhere, except that far from the camera the labels grow, so that
+// the count's font is never drawn smaller than `legibleCountSize` pixels on a screen of 720 lines (and as much larger
+// on a larger screen as the interface is). The first label is the count above the planet, the others are those of a
+// fight, which stand round the ring.
 class PlanetInfoScalar final : public Component {
 public:
     void Declare(Fields& fields) override;
 
     void Initialize(float planetScale);
+    void KeepLegible(const Camera& camera);
+
+    // How much the labels grow where a world unit across the view covers that many pixels.
+    float GrowthAt(float pixelsPerUnit) const;
+    float Growth() const { return growth; }
+
+    // In world units. How far from the planet's middle the display can reach across the camera's view: the count above
+    // the planet, and the fight labels wherever they stand round the ring; with the labels grown by `labelGrowth`.
+    float Reach() const { return Reach(growth); }
+    float Reach(float labelGrowth) const;
+    // The radius of the ring, within which the planet and its ships are.
+    float Ring() const;
+    // How far the count's middle stands above the planet's, and its radius and its font's size before it grows.
+    float CountHeight() const;
+    float CountRadius() const;
+    float CountFontSize() const;
+    // The largest label's radius before it grows, and the pixels that a world unit covers on a 720-line screen below
+    // which the labels grow; 0 when they never do.
+    float LabelRadius() const;
+    float LegiblePixelsPerUnit() const;
 
 private:
     Ref<SceneObject> root;
     Ref<SceneObject> zoomIcon;
     Ref<SceneObject> outline;
     std::vector<Ref<SceneObject>> labels;
+    float legibleCountSize = 0;  // 0 for labels that keep their size
+
+    std::vector<Vec3> labelScales;  // before they grow
+    float growth = 1;
 };

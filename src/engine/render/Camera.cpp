@@ -59,6 +59,20 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     return Object()->Position() + Object()->DirectionToWorld(local);
 }
 
+Rect Camera::ScreenBoundsOfDisc(Vec3 center, float radius) const {
+    constexpr int Steps = 32;
+    const SceneObject& eye = *Object();
+    Rect bounds{Vec2(Math::Infinity), Vec2(-Math::Infinity)};
+    for (int step = 0; step < Steps; ++step) {
+        const float angle = static_cast<float>(step) * 2 * Math::Pi / Steps;
+        const Vec3 point =
+            WorldToScreenPoint(center + (eye.Right() * std::cos(angle) + eye.Up() * std::sin(angle)) * radius);
+        if (point.z <= nearPlane) return {};
+        bounds = {glm::min(bounds.min, Vec2(point)), glm::max(bounds.max, Vec2(point))};
+    }
+    return bounds;
+}
+
 Ray Camera::ScreenPointToRay(Vec2 screen) const { return ViewportPointToRay(screen / ScreenSize()); }
 
 Ray Camera::ViewportPointToRay(Vec2 viewport) const {

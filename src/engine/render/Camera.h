@@ -36,6 +36,8 @@ public:
     // The viewport runs from (0, 0) at the bottom left to (1, 1).
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    // The pixels that a round thing facing the camera covers; empty when it is not all in front of the camera.
+    Rect ScreenBoundsOfDisc(Vec3 center, float radius) const;
     // These start on the near plane.
     Ray ScreenPointToRay(Vec2 screen) const;
     Ray ViewportPointToRay(Vec2 viewport) const;

@@ -48,6 +48,8 @@ public:
     void ReturnToOverviewInstantly();
 
     State CurrentState() const { return currentState; }
+    // The field of view between the widenings of flights.
+    float DefaultFieldOfView() const { return defaultFieldOfView; }
     SceneObject* TargetCameraTransform() const;
 
 private:

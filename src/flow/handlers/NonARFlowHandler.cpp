@@ -1,5 +1,6 @@
 #include "flow/handlers/NonARFlowHandler.h"
 
+#include "battle/info/PlanetInfo.h"
 #include "battle/planets/Planet.h"
 #include "battle/planets/PlanetController.h"
 #include "battle/planets/PlanetScaleSettings.h"
@@ -9,6 +10,7 @@
 #include "flow/GameManager.h"
 #include "flow/ar/ARHitIndicator.h"
 #include "flow/camera/CameraController.h"
+#include "flow/camera/OpeningView.h"
 #include "flow/handlers/NonARNavigationSphere.h"
 #include "flow/hologram/HologramLevelController.h"
 #include "flow/tutorials/TutorialController.h"
@@ -41,6 +43,7 @@ PlayerHuman* Human() {
 void NonARFlowHandler::Declare(Fields& fields) {
     fields.Add("navigationSphere", navigationSphere);
     fields.Add("cameraController", cameraController);
+    fields.Add("planetInfoPrefab", planetInfoPrefab);
 }
 
 void NonARFlowHandler::Initialize(ARHitIndicator* arPlaneIndicator) {
@@ -115,7 +118,9 @@ void NonARFlowHandler::SetupCameraControllerAndNavigationSphere(const LevelData*
 
     const Vec3 center = LevelDataExtensions::GetCenterPosition(level);
     const float radius = LevelDataExtensions::GetFurthestPlanetDistanceFromPosition(level, center);
-    cameraController->Setup(center, radius, level->CameraData());
+    const bool isGenerated = level->LevelIndex() == LevelData::GeneratedLevelIndex;
+    cameraController->Setup(center, radius,
+                            isGenerated ? FrameGeneratedLevel(level, center, radius) : level->CameraData());
     cameraController->EnableInputDetection();
 
     const bool isHologramStage = !LevelController::Current()->IsLevelLoaded();
@@ -126,6 +131,13 @@ void NonARFlowHandler::SetupCameraControllerAndNavigationSphere(const LevelData*
     }
     navigationSphere->SetVisualsPosition({center.x, LevelDataExtensions::GetMinY(level) - SphereDepth, center.z},
                                          2 * radius);
+}
+
+VX::Level::Data::LevelCameraData NonARFlowHandler::FrameGeneratedLevel(const LevelData* level, Vec3 center,
+                                                                       float radius) const {
+    if (!planetInfoPrefab) return level->CameraData();
+    return OpeningView::Choose(OpeningView::DiscsOf(*level, planetInfoPrefab), center, radius, level->CameraData(),
+                               cameraController->DefaultFieldOfView());
 }
 
 void NonARFlowHandler::CameraController_OnCameraSetupComplete() {

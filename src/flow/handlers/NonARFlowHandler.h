@@ -3,14 +3,17 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/scene/SceneObject.h"
 #include "flow/handlers/IGameFlowHandler.h"
 
 class CameraController;
 class NonARNavigationSphere;
 class Planet;
+class PlanetInfo;
 namespace VX::Level::Data {
 class LevelData;
-}
+class LevelCameraData;
+}  // namespace VX::Level::Data
 
 // The flow of the plain 3D view, for campaign and quick battle alike. The world stays at the origin and counts as
 // placed when the satellite first arrives. The orbit camera frames each hologram, flies by the starting planet, and in
@@ -43,6 +46,7 @@ private:
 
     void HologramLevelController_OnHologramLevelShown();
     void SetupCameraControllerAndNavigationSphere(const LevelData* level);
+    VX::Level::Data::LevelCameraData FrameGeneratedLevel(const LevelData* level, Vec3 center, float radius) const;
     void CameraController_OnCameraSetupComplete();
     void HologramLevelController_OnHologramLevelPreparingForGameStart();
     void CameraController_OnCameraSequenceComplete();
@@ -62,6 +66,7 @@ private:
 
     Ref<NonARNavigationSphere> navigationSphere;
     Ref<CameraController> cameraController;
+    Template<PlanetInfo> planetInfoPrefab;  // measured, to frame a generated battle
 
     Ref<ARHitIndicator> indicator;
     int currentZoomedPlanetId = NoPlanet;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/SceneObject.h"
+#include "levels/data/LevelCameraData.h"
+
+class PlanetInfo;
+namespace VX::Level::Data {
+class LevelData;
+}
+
+// Where the orbit camera first looks at a level that nobody has framed by hand. A planet is seen as discs that face the
+// camera: its ring, within which it and its ships are; its count above it; and the reach of all its labels.
+namespace OpeningView {
+
+struct Disc {
+    Vec3 center;
+    float ring;
+    float reach;
+    float countHeight;  // of the count's middle, above the planet's
+    float countRadius;
+    // The labels grow far from the camera: those of the planet's display do so below this many pixels to a world unit
+    // on a 720-line screen, by as much as it falls short, and the largest is this large before it grows.
+    float legiblePixelsPerUnit = 0;
+    float labelRadius = 0;
+};
+
+// Each planet of the level, measured on a display of its size made from `display` out of sight.
+std::vector<Disc> DiscsOf(const VX::Level::Data::LevelData& level, const Template<PlanetInfo>& display);
+
+// The view that `asked` gives when, on a 16:9 screen, every planet lies whole within it with its labels, and neither a
+// planet's ring nor its count overlaps another planet's ring;
+// otherwise the nearest view that does, turned first, then steeper, then further back; `asked` when none does. Narrower
+// screens see the same width and wider ones the same height, so they see at least as much. `radius` is how far the
+// furthest planet lies from `center`, and the camera opens as far as the orbit camera's overview puts it.
+VX::Level::Data::LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius,
+                                        const VX::Level::Data::LevelCameraData& asked, float fieldOfView);
+
+}  // namespace OpeningView
