@@ -1,5 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
+#include "battle/info/PlanetInfo.h"
+#include "battle/info/PlanetInfoScalar.h"
+#include "battle/planets/Planet.h"
+#include "battle/planets/PlanetController.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/UIInspector.h"
 #include "flow/GameController.h"
 #include "flow/handlers/IGameFlowHandler.h"
@@ -9,7 +18,9 @@
 #include "flow/tutorials/TutorialTexts.h"
 #include "flow/tutorials/Tutorial_Gameplay.h"
 #include "foundation/settings/SettingsConnector.h"
+#include "levels/data/LevelDataManager.h"
 #include "support/BattleTest.h"
+#include "ui/hints/TutorialObject.h"
 
 using testing::Contains;
 
@@ -67,6 +78,63 @@ TEST_F(Tutorial, TheARControlsWaitForEnoughOfEachGestureInTurn) {
     EXPECT_FALSE(TutorialController::IsARTutorialCompleted());
     Start();
     EXPECT_FALSE(TutorialController::IsARControlsTutorialCompleted());
+}
+
+// The first level's hint at the enemy's planet, seen from its side and from beyond it, where the player's planet stands
+// just above it on the screen, in windows from a phone held upright to a wide desktop.
+TEST_F(Tutorial, ThePopupCoversNeitherThePlanetThatItPointsAtNorAnyOtherNorTheirLabels) {
+    GameManager::Instance()->SkipToBattle();
+    Level().LoadLevel(Level().Data()->GetLevelData(TutorialController::LevelIndex).get());
+    ASSERT_LT(SecondsUntil([] { return Level().IsLevelPlaying(); }), 20);
+    const Planet* home = Level().PlanetController()->GetPlanet(0);
+    const Planet* enemy = Level().PlanetController()->GetPlanet(1);
+    const Vec3 onward = glm::normalize(enemy->Object()->Position() - home->Object()->Position());
+    const Vec3 aside = glm::cross(onward, Axis::Up);
+
+    auto* popup = SettingsConnector::Instance()->TutorialSettings()->WorldSpacePopup().Instantiate(
+        GameManager::InstanceTransform());
+    popup->Initialize();
+    popup->Object()->SetLocalPosition(PlanetAt(1)->Position());
+    popup->Show();
+    SceneObject& eye = *GameManager::Instance()->GameController()->MainCamera();
+    const Camera& camera = *eye.Get<Camera>();
+    const auto bounds = [&](const char* name) {
+        Rect seen{Vec2(Math::Infinity), Vec2(-Math::Infinity)};
+        for (const Vec3& corner : popup->Object()->FindDescendant(name)->Get<RectLayout>()->WorldCorners()) {
+            seen.min = glm::min(seen.min, Vec2(camera.WorldToScreenPoint(corner)));
+            seen.max = glm::max(seen.max, Vec2(camera.WorldToScreenPoint(corner)));
+        }
+        return seen;
+    };
+    const auto overlap = [](Rect a, Rect b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+
+    const struct {
+        const char* view;
+        Vec3 from;  // from the enemy's planet
+        bool isBelow;
+    } views[] = {{"from the side", aside * 45.0f + Vec3(0, 20, 0), false},
+                 {"from beyond", onward * 38.0f + Vec3(0, 16, 0), true}};
+    for (const auto& view : views) {
+        for (const glm::ivec2& size : {glm::ivec2(720, 1280), {800, 480}, {1280, 720}, {2560, 1440}, {2560, 1080}}) {
+            SCOPED_TRACE(fmt::format("{}, {}x{}", view.view, size.x, size.y));
+            Screen::Resize(size.x, size.y);
+            eye.SetPosition(enemy->Object()->Position() + view.from);
+            eye.LookAt(enemy->Object()->Position());
+            Step(2);
+            EXPECT_EQ(popup->IsBelow(), view.isBelow);
+            for (const char* part : {"Pointer", "Pane"}) {
+                const Rect hint = bounds(part);
+                EXPECT_TRUE(hint.min.x >= 0 && hint.min.y >= 0 && hint.max.x <= size.x && hint.max.y <= size.y);
+                for (const Planet* planet : {enemy, home}) {
+                    const Rect labels =
+                        camera.ScreenBoundsOfDisc(planet->Object()->Position(), planet->Info()->Scalar()->Reach());
+                    EXPECT_FALSE(overlap(hint, labels)) << part << " over planet " << planet->Data()->Id();
+                }
+            }
+        }
+    }
 }
 
 TEST(TutorialHint, TakesItsColourAsRoundedAndClampedBytes) {

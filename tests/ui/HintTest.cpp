@@ -1,12 +1,17 @@
 #include <vector>
 
+#include <fmt/core.h>
+
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectLayout.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "support/GameTest.h"
 #include "ui/hints/TutorialUIGesture.h"
+#include "ui/panels/UIPanelInGame.h"
 
 namespace {
 
@@ -147,6 +152,40 @@ TEST_F(HintTest, APopupStaysUprightWhileTheCameraRollsAndAMarkerRollsWithIt) {
     EXPECT_TRUE(IsNear(marker->Object()->Up(), camera->Up()));
     EXPECT_TRUE(IsNear(popup->Object()->Forward(), camera->Forward()));
     EXPECT_NEAR(popup->Object()->Right().y, 0, Tolerance);
+}
+
+// The hand of each hint over the Change View button points at it from outside, in windows from a phone held upright to
+// a wide desktop: no corner or edge of its picture comes onto the button.
+TEST_F(HintTest, TheChangeViewHintsPointAtTheButtonWithoutCoveringIt) {
+    UIPanelInGame* panel = GameManager::Instance()->GetPanel<UIPanelInGame>();
+    panel->Object()->SetActive(true);
+    SceneObject* button = panel->Object()->FindDescendant("ChangeView");
+    const struct {
+        const char* hint;
+        void (UIPanelInGame::*toggle)(bool);
+    } hints[] = {{"TapHint", &UIPanelInGame::ToggleChangeViewButtonTapParticle},
+                 {"HoldHint", &UIPanelInGame::ToggleChangeViewButtonHoldParticle}};
+    for (const auto& [name, toggle] : hints) {
+        (panel->*toggle)(true);
+        for (const glm::ivec2& size : {glm::ivec2(720, 1280), {800, 480}, {1280, 720}, {2560, 1440}, {2560, 1080}}) {
+            Screen::Resize(size.x, size.y);
+            Step(2);
+            SCOPED_TRACE(fmt::format("{}, {}x{}", name, size.x, size.y));
+            const std::array<Vec3, 4> round = button->Get<RectLayout>()->WorldCorners();
+            const Vec2 middle = (Vec2(round[0]) + Vec2(round[2])) / 2.0f;
+            const float radius = glm::length(Vec2(round[3]) - Vec2(round[0])) / 2;
+            ASSERT_GT(radius, 10);
+            const SceneObject* hand = panel->Object()->FindDescendant(name)->FindDescendant("Finger");
+            const std::array<Vec3, 4> corners = hand->Get<RectLayout>()->WorldCorners();
+            for (size_t corner = 0; corner < corners.size(); ++corner) {
+                const Vec2 from(corners[corner]);
+                const Vec2 to(corners[(corner + 1) % corners.size()]);
+                const float along = Math::Clamp01(glm::dot(middle - from, to - from) / glm::dot(to - from, to - from));
+                EXPECT_GE(glm::length(from + (to - from) * along - middle), radius) << "edge " << corner;
+            }
+        }
+        (panel->*toggle)(false);
+    }
 }
 
 }  // namespace

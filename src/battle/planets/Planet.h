@@ -42,6 +42,7 @@ public:
 
     PlanetData* Data() const { return data.get(); }
     float Scale() const;
+    PlanetInfo* Info() const { return planetInfo; }
 
 private:
     void OnDestroyed() override;
