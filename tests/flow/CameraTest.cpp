@@ -6,6 +6,7 @@
 
 #include "battle/info/PlanetInfo.h"
 #include "battle/info/PlanetInfoScalar.h"
+#include "battle/planets/Planet.h"
 #include "battle/planets/PlanetScaleSettings.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -14,6 +15,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "flow/GameController.h"
 #include "flow/camera/CameraController.h"
 #include "flow/camera/OpeningView.h"
 #include "flow/hologram/HologramLevelController.h"
@@ -157,6 +160,13 @@ TEST_F(OrbitCameraTest, ItTurnsByItselfOnceNoFingerHasRestedForASecond) {
     EXPECT_GT(Angles().y, yaw + 0.5f);
 }
 
+// The font's size in pixels at which a count's numbers are about 14 high on a screen of 720 lines, and as much larger
+// on a larger screen as the interface is.
+float LegibleSize() {
+    constexpr float LegibleAt720p = 21;
+    return LegibleAt720p * std::min(Screen::Width() / 1280.0f, Screen::Height() / 720.0f);
+}
+
 // Every level of the campaign, as its hologram and as its battle, seen from its overview as the camera turns round it,
 // on screens from a phone held upright to a wide desktop window.
 class FramingTest : public BattleTest {
@@ -242,8 +252,6 @@ protected:
 
     // The longest turn that the hologram gives the camera in the seconds before a player starts the level.
     static constexpr float HologramTurn = 60;
-    // The font's size, in pixels on a screen of 720 lines, at which the count's numbers are about 14 high.
-    static constexpr float LegibleAt720p = 21;
 
     // A display for a planet of that population, out of sight.
     const PlanetInfoScalar& DisplayOf(int population) {
@@ -262,10 +270,6 @@ protected:
         Screen::Resize(window.size.x, window.size.y);
         Screen::SetSafeArea({{window.notch, 0}, Vec2(window.size)});
     }
-    static float LegibleSize() {
-        return LegibleAt720p * std::min(Screen::Width() / 1280.0f, Screen::Height() / 720.0f);
-    }
-
     const Camera& Eye() const { return *rig->TargetCameraTransform()->Get<Camera>(); }
     float PixelsOf(Vec3 at, float size) const {
         return Eye().WorldToScreenPoint(at + Eye().Object()->Up() * size).y - Eye().WorldToScreenPoint(at).y;
@@ -279,8 +283,9 @@ bool Inside(Rect inner, Rect outer) {
            inner.max.x <= outer.max.x && inner.max.y <= outer.max.y;
 }
 
-TEST_F(OpeningViewTest, EveryLevelShowsAllItsPlanetsWithTheirLabelsLegibleAndWithinTheSafeArea) {
+TEST_F(OpeningViewTest, EveryLevelShowsAllItsPlanetsWithTheirLabelsWithinTheSafeArea) {
     const int levels = Level().Data()->CountLevels();
+    ASSERT_GT(levels, 0);
     const Window windows[] = {{{1280, 720}}, {{1024, 768}},  {{2560, 1080}},     {{1920, 1080}}, {{800, 600}},
                               {{1000, 560}}, {{3440, 1440}}, {{2400, 1080}, 90}, {{800, 480}}};
     for (int index = 1; index <= levels; ++index) {
@@ -299,7 +304,6 @@ TEST_F(OpeningViewTest, EveryLevelShowsAllItsPlanetsWithTheirLabelsLegibleAndWit
                     const float growth = display.GrowthAt(PixelsOf(planet->Position(), 1));
                     EXPECT_TRUE(Inside(Eye().ScreenBoundsOfDisc(planet->Position(), display.Reach(growth)),
                                        Screen::SafeArea()));
-                    EXPECT_GE(PixelsOf(planet->Position(), display.CountFontSize() * growth), LegibleSize());
                 }
             }
         }
@@ -353,6 +357,50 @@ TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountO
                 }
             }
         }
+    }
+}
+
+// A planet of a level in play, seen from so far away that its labels must grow: its count while it is held in peace,
+// and the labels of a fight while it is attacked and its count is hidden. What is measured is the height of each shown
+// number's font as drawn on the screen.
+using LegibleLabelsTest = BattleTest;
+
+TEST_F(LegibleLabelsTest, TheCountAndTheLabelsOfAFightAreDrawnLegiblyFarFromTheCamera) {
+    GameManager::Instance()->SkipToBattle();
+    Level().LoadLevel(Level().Data()->GetLevelData(3).get());
+    ASSERT_LT(SecondsUntil([] { return Level().IsLevelPlaying(); }), 20);
+    const ::Planet& home = *Level().PlanetController()->GetPlanet(0);
+    const Vec3 middle = home.Object()->Position();
+    SceneObject& eye = *GameManager::Instance()->GameController()->MainCamera();
+    const Camera& camera = *eye.Get<Camera>();
+    const auto shownNumbers = [&] { return home.Info()->Object()->GetAllInChildren<Text>(); };
+    const auto drawnHeight = [&](const Text& number) {
+        const Vec3 at = number.Object()->Position();
+        const float size = number.FontSize() * number.Object()->WorldScale().y;
+        return camera.WorldToScreenPoint(at + eye.Up() * size).y - camera.WorldToScreenPoint(at).y;
+    };
+    const auto expectLegible = [&](size_t numbers) {
+        for (const glm::ivec2& size : {glm::ivec2(1000, 560), {1280, 720}, {2560, 1440}, {720, 1280}}) {
+            Screen::Resize(size.x, size.y);
+            eye.SetPosition(middle + Vec3(0, 60, -160));
+            eye.LookAt(middle);
+            Step(2);
+            SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+            const auto shown = shownNumbers();
+            ASSERT_EQ(shown.size(), numbers);
+            for (const Text* number : shown) EXPECT_GE(drawnHeight(*number), LegibleSize()) << number->String();
+        }
+    };
+
+    {
+        SCOPED_TRACE("held");
+        expectLegible(1);
+    }
+    Arrive(0, Enemy, 8);
+    ASSERT_LT(SecondsUntil([&] { return shownNumbers().size() == 2; }, 5), 5);
+    {
+        SCOPED_TRACE("attacked");
+        expectLegible(2);
     }
 }
 

@@ -42,6 +42,16 @@ void PlanetInfoScalar::Initialize(float planetScale) {
     labelScales.clear();
     for (const SceneObject* label : labels) labelScales.push_back(label->LocalScale());
     growth = 1;
+
+    // Measured as authored, before the count is first hidden or pops in, so that neither changes how much they grow.
+    numbers.clear();
+    numberScales.clear();
+    for (const SceneObject* label : labels) {
+        if (Text* number = label->GetInChildren<Text>(Inactive::Include)) {
+            numbers.emplace_back(number);
+            numberScales.push_back(number->Object()->WorldScale().x);
+        }
+    }
 }
 
 float PlanetInfoScalar::GrowthAt(float pixelsPerUnit) const {
@@ -82,12 +92,6 @@ float PlanetInfoScalar::CountHeight() const {
 
 float PlanetInfoScalar::CountRadius() const { return labels.empty() ? 0 : HalfSize(*labels.front()) / growth; }
 
-float PlanetInfoScalar::CountFontSize() const {
-    const SceneObject* count = labels.empty() ? nullptr : labels.front().Get();
-    const Text* text = count ? count->GetInChildren<Text>() : nullptr;
-    return text ? text->FontSize() * text->Object()->WorldScale().x / growth : 0;
-}
-
 float PlanetInfoScalar::LabelRadius() const {
     float radius = 0;
     for (const SceneObject* label : labels) radius = std::max(radius, HalfSize(*label) / growth);
@@ -95,6 +99,17 @@ float PlanetInfoScalar::LabelRadius() const {
 }
 
 float PlanetInfoScalar::LegiblePixelsPerUnit() const {
-    const float size = CountFontSize();
+    const float size = SmallestFontSize();
     return size > 0 ? legibleCountSize / size : 0;
+}
+
+// A number's font shrinks as it takes more digits. Those of a fight are shown while the count is hidden.
+float PlanetInfoScalar::SmallestFontSize() const {
+    float smallest = Math::Infinity;
+    for (size_t index = 0; index < numbers.size(); ++index) {
+        if (numbers[index]->Object()->IsActiveInHierarchy())
+            smallest = std::min(smallest, numbers[index]->FontSize() * numberScales[index]);
+    }
+    if (smallest < Math::Infinity) return smallest;
+    return numbers.empty() ? 0 : numbers.front()->FontSize() * numberScales.front();
 }

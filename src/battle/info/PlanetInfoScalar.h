@@ -6,12 +6,14 @@
 #include "engine/scene/Component.h"
 
 class Camera;
+class Text;
 
 // Fits a display to its planet. It grows with a large planet, but does not shrink with a small one; only the rim does.
-// The labels and the zoom icon are the same size everywhere, except that far from the camera the labels grow, so that
-// the count's font is never drawn smaller than `legibleCountSize` pixels on a screen of 720 lines (and as much larger
-// on a larger screen as the interface is). The first label is the count above the planet, the others are those of a
-// fight, which stand round the ring.
+// The labels and the zoom icon are the same size everywhere, except that far from the camera all the labels grow
+// alike, so that no number shown on them, the count or a fight's while the count is hidden, is drawn in a font smaller
+// than `legibleCountSize` pixels on a screen of 720 lines (and as much larger on a larger screen as the interface is),
+// as seen at the planet's middle. Only the count's pop-in draws it smaller for a moment. The first label is the count
+// above the planet, the others are those of a fight, which stand round the ring.
 class PlanetInfoScalar final : public Component {
 public:
     void Declare(Fields& fields) override;
@@ -29,16 +31,18 @@ public:
     float Reach(float labelGrowth) const;
     // The radius of the ring, within which the planet and its ships are.
     float Ring() const;
-    // How far the count's middle stands above the planet's, and its radius and its font's size before it grows.
+    // How far the count's middle stands above the planet's, and its radius before it grows.
     float CountHeight() const;
     float CountRadius() const;
-    float CountFontSize() const;
     // The largest label's radius before it grows, and the pixels that a world unit covers on a 720-line screen below
     // which the labels grow; 0 when they never do.
     float LabelRadius() const;
     float LegiblePixelsPerUnit() const;
 
 private:
+    // In world units, before it grows: of the numbers shown, or the count's when none is.
+    float SmallestFontSize() const;
+
     Ref<SceneObject> root;
     Ref<SceneObject> zoomIcon;
     Ref<SceneObject> outline;
@@ -47,4 +51,6 @@ private:
 
     std::vector<Vec3> labelScales;  // before they grow
     float growth = 1;
+    std::vector<Ref<Text>> numbers;   // of the labels that have one, the count's first
+    std::vector<float> numberScales;  // from their fonts to world units, before they grow
 };
