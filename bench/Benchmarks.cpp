@@ -3,17 +3,23 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "Allocations.h"
 #include "StagedBattle.h"
+#include "battle/info/PlanetInfo.h"
 #include "engine/content/Content.h"
+#include "engine/core/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
 #include "flow/GameManager.h"
+#include "flow/camera/CameraController.h"
+#include "flow/camera/OpeningView.h"
 #include "foundation/data/GameConfig.h"
 #include "foundation/settings/SettingsConnector.h"
 #include "levels/LevelController.h"
+#include "levels/data/LevelData.h"
 #include "levels/generator/LevelCreatorConfigurationController.h"
 #include "levels/generator/LevelCreatorConfigurationManager.h"
 #include "levels/generator/LevelDataCreator.h"
@@ -155,6 +161,60 @@ void GenerateBattle(benchmark::State& state) {
     for (auto _ : state) LevelDataCreator::CreateLevelData();
 }
 
+// How generated battles open, at each difficulty in turn on seeds from 7000: the time to choose the view, and the share
+// of battles that open turned beyond a yaw of -30 to 30, steeper than a pitch of 30, or backed away beyond the
+// asked-for offset, and whose labels have grown, at some planet, on a 16:9 screen as the battle opens.
+void FrameGeneratedBattle(benchmark::State& state) {
+    using namespace VX::Level::Data;
+    using namespace VX::Level::Data::Creator;
+
+    HeadlessGame game;
+    game.options.firstScene = "Empty";
+    game.Start();
+    Content::LoadTemplate("templates/SettingsConnector.yaml").Instantiate();
+    const int difficulties = SettingsConnector::Instance()->LevelCreatorConfigurationManager()->ConfigurationsCount();
+    const auto display = Content::LoadTemplate<PlanetInfo>("templates/planets/PlanetInfo.yaml");
+    CameraController* rig = Content::LoadTemplate<CameraController>("templates/OrbitCamera.yaml").Instantiate();
+    rig->Initialize();
+    const float fieldOfView = rig->DefaultFieldOfView();
+
+    int battles = 0;
+    int turned = 0;
+    int steeper = 0;
+    int backed = 0;
+    int grown = 0;
+    for (auto _ : state) {
+        Configuration::LevelCreatorConfigurationController::ForceSetCurrentConfigurationIndex(battles % difficulties);
+        Random::Seed(7000 + battles / difficulties);
+        LevelDataCreator::CreateLevelData();
+        const auto level = LevelDataCreator::LevelData();
+        const Vec3 center = LevelDataExtensions::GetCenterPosition(level.get());
+        const float radius = LevelDataExtensions::GetFurthestPlanetDistanceFromPosition(level.get(), center);
+        const std::vector<OpeningView::Disc> discs = OpeningView::DiscsOf(*level, display);
+        LevelCameraData view;
+        TimeIteration(state,
+                      [&] { view = OpeningView::Choose(discs, center, radius, level->CameraData(), fieldOfView); });
+
+        ++battles;
+        turned += std::abs(view.RotationHorizontal()) > 30;
+        steeper += view.RotationVertical() > 30;
+        backed += view.RadiusOffset() > level->CameraData().RadiusOffset();
+        // Where the orbit camera opens, and how many pixels of a 720-line screen a world unit covers at each planet.
+        const Quat turn = Math::Euler(view.RotationVertical(), view.RotationHorizontal(), 0);
+        const Vec3 eye = center + turn * Vec3(0, 0, -(radius + view.RadiusOffset() / 2));
+        const float halfHeight = std::tan(Math::Radians(fieldOfView) / 2);
+        grown += std::ranges::any_of(discs, [&](const OpeningView::Disc& disc) {
+            const float depth = glm::dot(disc.center - eye, turn * Vec3(0, 0, 1));
+            return 360 / (depth * halfHeight) < disc.legiblePixelsPerUnit;
+        });
+    }
+    const auto share = [&](int count) { return static_cast<double>(count) / std::max(battles, 1); };
+    state.counters["turned"] = share(turned);
+    state.counters["steeper"] = share(steeper);
+    state.counters["backed_away"] = share(backed);
+    state.counters["labels_grown"] = share(grown);
+}
+
 // A start on the empty scene, with the check of all content (1) and without it (0). The files are in the system's
 // cache.
 void ContentCheck(benchmark::State& state) {
@@ -173,6 +233,7 @@ BENCHMARK(RenderFrame)->Arg(800)->Arg(3200)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(RenderFrameWithScenery)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderFrameWithSceneryLow)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerateBattle)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameGeneratedBattle)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ContentCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

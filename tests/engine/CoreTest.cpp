@@ -148,6 +148,24 @@ TEST(MathTest, RoundingTiesGoToEven) {
     }
 }
 
+TEST(MathTest, RectanglesThatOnlyTouchNeitherOverlapNorStickOut) {
+    const Rect square{{0, 0}, {10, 10}};
+    const struct {
+        Rect other;
+        bool overlaps;
+        bool isEnclosed;
+    } cases[] = {{{{10, 0}, {20, 10}}, false, false},  // beside it, edge to edge
+                 {{{9, 9}, {20, 20}}, true, false},    // over a corner
+                 {{{0, 0}, {10, 10}}, true, true},     // the same
+                 {{{2, 3}, {4, 5}}, true, true},       // within
+                 {{{-1, 2}, {5, 5}}, true, false}};    // out at one side
+    for (const auto& [other, overlaps, isEnclosed] : cases) {
+        EXPECT_EQ(square.Overlaps(other), overlaps) << other.min.x << ", " << other.min.y;
+        EXPECT_EQ(other.Overlaps(square), overlaps) << other.min.x << ", " << other.min.y;
+        EXPECT_EQ(square.Encloses(other), isEnclosed) << other.min.x << ", " << other.min.y;
+    }
+}
+
 TEST(MathTest, NoiseIsSmoothAndVariesAlongWholeNumbers) {
     std::set<float> values;
     for (float x = 0; x < 20; ++x) {

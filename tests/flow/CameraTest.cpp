@@ -278,10 +278,8 @@ protected:
     std::map<float, PlanetInfoScalar*> displays;
 };
 
-bool Inside(Rect inner, Rect outer) {
-    return inner.Size().x > 0 && inner.min.x >= outer.min.x && inner.min.y >= outer.min.y &&
-           inner.max.x <= outer.max.x && inner.max.y <= outer.max.y;
-}
+// Empty when the disc is not all in front of the camera.
+bool Inside(Rect inner, Rect outer) { return inner.Size().x > 0 && outer.Encloses(inner); }
 
 TEST_F(OpeningViewTest, EveryLevelShowsAllItsPlanetsWithTheirLabelsWithinTheSafeArea) {
     const int levels = Level().Data()->CountLevels();
@@ -332,27 +330,32 @@ TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountO
             rig->Setup(center, radius,
                        OpeningView::Choose(discs, center, radius, level->CameraData(), Eye().FieldOfView()));
             RunFor(1.3f);
+            SceneObject& pivot = *rig->TargetCameraTransform()->Parent();
+            const Vec3 opening = pivot.LocalEulerAngles();
 
             for (const Window& window : windows) {
                 Use(window);
-                SCOPED_TRACE(
-                    fmt::format("difficulty {}, seed {}, {}x{}", difficulty, seed, window.size.x, window.size.y));
-                const Vec3 up = Eye().Object()->Up();
-                for (size_t i = 0; i < discs.size(); ++i) {
-                    const OpeningView::Disc& disc = discs[i];
-                    const PlanetInfoScalar& display = DisplayOf(level->PlanetsData()[i]->Population());
-                    const float growth = display.GrowthAt(PixelsOf(disc.center, 1));
-                    EXPECT_TRUE(
-                        Inside(Eye().ScreenBoundsOfDisc(disc.center, display.Reach(growth)), Screen::SafeArea()))
-                        << "planet " << i;
-                    const Rect ring = Eye().ScreenBoundsOfDisc(disc.center, disc.ring);
-                    const Rect count =
-                        Eye().ScreenBoundsOfDisc(disc.center + up * disc.countHeight, display.CountRadius() * growth);
-                    for (size_t other = 0; other < discs.size(); ++other) {
-                        if (other == i) continue;
-                        const Rect otherRing = Eye().ScreenBoundsOfDisc(discs[other].center, discs[other].ring);
-                        EXPECT_TRUE(AreApart(ring, otherRing) && AreApart(count, otherRing))
-                            << "planet " << i << " over " << other;
+                for (float turn = 0; turn <= HologramTurn; turn += 10) {
+                    pivot.SetLocalEulerAngles(opening + Vec3(0, turn, 0));
+                    SCOPED_TRACE(fmt::format("difficulty {}, seed {}, {}x{}, turned by {}", difficulty, seed,
+                                             window.size.x, window.size.y, turn));
+                    const Vec3 up = Eye().Object()->Up();
+                    for (size_t i = 0; i < discs.size(); ++i) {
+                        const OpeningView::Disc& disc = discs[i];
+                        const PlanetInfoScalar& display = DisplayOf(level->PlanetsData()[i]->Population());
+                        const float growth = display.GrowthAt(PixelsOf(disc.center, 1));
+                        EXPECT_TRUE(
+                            Inside(Eye().ScreenBoundsOfDisc(disc.center, display.Reach(growth)), Screen::SafeArea()))
+                            << "planet " << i;
+                        const Rect ring = Eye().ScreenBoundsOfDisc(disc.center, disc.ring);
+                        const Rect count = Eye().ScreenBoundsOfDisc(disc.center + up * disc.countHeight,
+                                                                    display.CountRadius() * growth);
+                        for (size_t other = 0; other < discs.size(); ++other) {
+                            if (other == i) continue;
+                            const Rect otherRing = Eye().ScreenBoundsOfDisc(discs[other].center, discs[other].ring);
+                            EXPECT_TRUE(AreApart(ring, otherRing) && AreApart(count, otherRing))
+                                << "planet " << i << " over " << other;
+                        }
                     }
                 }
             }

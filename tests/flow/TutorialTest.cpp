@@ -106,9 +106,6 @@ TEST_F(Tutorial, ThePopupCoversNeitherThePlanetThatItPointsAtNorAnyOtherNorTheir
         }
         return seen;
     };
-    const auto overlap = [](Rect a, Rect b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    };
 
     const struct {
         const char* view;
@@ -126,11 +123,11 @@ TEST_F(Tutorial, ThePopupCoversNeitherThePlanetThatItPointsAtNorAnyOtherNorTheir
             EXPECT_EQ(popup->IsBelow(), view.isBelow);
             for (const char* part : {"Pointer", "Pane"}) {
                 const Rect hint = bounds(part);
-                EXPECT_TRUE(hint.min.x >= 0 && hint.min.y >= 0 && hint.max.x <= size.x && hint.max.y <= size.y);
+                EXPECT_TRUE((Rect{Vec2(0), Vec2(size)}.Encloses(hint)));
                 for (const Planet* planet : {enemy, home}) {
                     const Rect labels =
                         camera.ScreenBoundsOfDisc(planet->Object()->Position(), planet->Info()->Scalar()->Reach());
-                    EXPECT_FALSE(overlap(hint, labels)) << part << " over planet " << planet->Data()->Id();
+                    EXPECT_FALSE(hint.Overlaps(labels)) << part << " over planet " << planet->Data()->Id();
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "battle/info/PlanetInfo.h"
 #include "battle/info/PlanetInfoScalar.h"
@@ -13,14 +14,23 @@ namespace OpeningView {
 
 namespace {
 
+using VX::Level::Data::LevelCameraData;
+
 constexpr float ReferenceAspect = 16.0f / 9;
 constexpr float ReferenceHalfHeight = 360;  // pixels
 constexpr float Margin = 0.04f;             // of half the screen's height, kept clear at the edges
-constexpr float MinPitch = 5;
-constexpr float MaxPitch = 70;  // the overview's steepest
+// The ranges that a generated battle's angles are drawn from, which the search leaves only to turn further round.
+constexpr float MinPitch = 10;
+constexpr float MaxPitch = 30;
+constexpr float MostYaw = 30;
+constexpr float PitchStep = 5;
+constexpr float SteepestPitch = 70;  // the overview's
 constexpr float TurnStep = 10;
+// How far the camera turns by itself, always the same way, while the hologram waits for the player's tap; the battle
+// opens from where it stands then.
+constexpr float HologramTurn = 60;
+constexpr float HologramTurnStep = 5;
 constexpr float Slack = 1.08f;  // a disc away from the middle of the view looks a little larger
-constexpr float PitchSteps[] = {0, 10, 20, 30, 40, 50, -5, -10};
 constexpr float BackAways[] = {1, 1.3f, 1.7f, 2.2f, 3};  // of the asked-for offset
 
 // On a screen whose half height is 1.
@@ -61,6 +71,14 @@ bool IsClear(std::span<const Disc> discs, Vec3 center, float distance, Vec3 angl
     return true;
 }
 
+bool StaysClearAsItTurns(std::span<const Disc> discs, Vec3 center, float distance, float pitch, float yaw,
+                         float halfHeight) {
+    for (float turn = 0; turn <= HologramTurn; turn += HologramTurnStep) {
+        if (!IsClear(discs, center, distance, {pitch, yaw + turn, 0}, halfHeight)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<Disc> DiscsOf(const VX::Level::Data::LevelData& level, const Template<PlanetInfo>& display) {
@@ -90,23 +108,49 @@ std::vector<Disc> DiscsOf(const VX::Level::Data::LevelData& level, const Templat
     return discs;
 }
 
-VX::Level::Data::LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius,
-                                        const VX::Level::Data::LevelCameraData& asked, float fieldOfView) {
+LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius, const LevelCameraData& asked,
+                       float fieldOfView) {
     const float halfHeight = std::tan(Math::Radians(fieldOfView) / 2);
-    for (float backAway : BackAways) {
+    // Nearest to the asked-for pitch first.
+    std::vector<float> pitches;
+    for (float pitch = MinPitch; pitch <= MaxPitch; pitch += PitchStep) pitches.push_back(pitch);
+    const float askedPitch = Math::Clamp(asked.RotationVertical(), MinPitch, MaxPitch);
+    pitches.insert(pitches.begin(), askedPitch);
+    std::ranges::stable_sort(pitches, {}, [&](float pitch) { return std::abs(pitch - askedPitch); });
+    pitches.erase(std::ranges::unique(pitches).begin(), pitches.end());
+    // Nearest to the asked-for yaw first: those within the range, then the others.
+    std::vector<float> yaws;
+    for (bool withinRange : {true, false}) {
+        for (float turn = 0; turn <= 180; turn += TurnStep) {
+            for (float side : {1, -1}) {
+                const float yaw = asked.RotationHorizontal() + side * turn;
+                if ((std::abs(yaw) <= MostYaw) == withinRange) yaws.push_back(yaw);
+                if (turn == 0 || turn == 180) break;  // the same yaw either way
+            }
+        }
+    }
+
+    const auto clearView = [&](float pitch, float yaw, float backAway) -> std::optional<LevelCameraData> {
         const float offset = asked.RadiusOffset() * backAway;
-        for (float steeper : PitchSteps) {
-            const float pitch = Math::Clamp(asked.RotationVertical() + steeper, MinPitch, MaxPitch);
-            for (float turn = 0; turn <= 180; turn += TurnStep) {
-                for (float side : {1, -1}) {
-                    const float yaw = asked.RotationHorizontal() + side * turn;
-                    if (!IsClear(discs, center, radius + offset / 2, {pitch, yaw, 0}, halfHeight)) continue;
-                    VX::Level::Data::LevelCameraData view = asked;
-                    view.Setter().SetRadiusOffset(offset);
-                    view.Setter().SetRotationVertical(pitch);
-                    view.Setter().SetRotationHorizontal(yaw);
-                    return view;
-                }
+        if (!StaysClearAsItTurns(discs, center, radius + offset / 2, pitch, yaw, halfHeight)) return {};
+        LevelCameraData view = asked;
+        view.Setter().SetRadiusOffset(offset);
+        view.Setter().SetRotationVertical(pitch);
+        view.Setter().SetRotationHorizontal(yaw);
+        return view;
+    };
+    for (float backAway : BackAways) {
+        for (float yaw : yaws) {
+            for (float pitch : pitches) {
+                if (const auto view = clearView(pitch, yaw, backAway)) return *view;
+            }
+        }
+    }
+    // Some battles have planets in a row that every view from so low sees one behind another at some turn.
+    for (float pitch = MaxPitch + PitchStep; pitch <= SteepestPitch; pitch += PitchStep) {
+        for (float backAway : BackAways) {
+            for (float yaw : yaws) {
+                if (const auto view = clearView(pitch, yaw, backAway)) return *view;
             }
         }
     }

@@ -32,8 +32,9 @@ struct Disc {
 std::vector<Disc> DiscsOf(const VX::Level::Data::LevelData& level, const Template<PlanetInfo>& display);
 
 // The view that `asked` gives when, on a 16:9 screen, every planet lies whole within it with its labels, and neither a
-// planet's ring nor its count overlaps another planet's ring;
-// otherwise the nearest view that does, turned first, then steeper, then further back; `asked` when none does. Narrower
+// planet's ring nor its count overlaps another planet's ring, from there and as the hologram turns the camera on by up
+// to 60 degrees; otherwise the nearest view that does, at a pitch of 10 to 30 degrees and a yaw of -30 to 30 if one
+// does, else turned further round, else further back; `asked` when none does. Narrower
 // screens see the same width and wider ones the same height, so they see at least as much. `radius` is how far the
 // furthest planet lies from `center`, and the camera opens as far as the orbit camera's overview puts it.
 VX::Level::Data::LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius,

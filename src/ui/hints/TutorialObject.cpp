@@ -20,15 +20,6 @@ namespace {
 constexpr float SamePlace = 0.5f;  // world units between a popup and the planet that it points at
 constexpr float Gap = 8;           // in the popup's own units, between its pointer and the labels
 
-bool Overlap(Rect a, Rect b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-bool Within(Rect inner, Rect outer) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-           inner.max.y <= outer.max.y;
-}
-
 }  // namespace
 
 void TutorialObject::Show() { Object()->SetActive(true); }
@@ -104,8 +95,8 @@ void TutorialWorldSpacePopup::StandClear() {
     const auto isClear = [&](bool below) {
         Place(below, reach);
         const Rect bounds = ScreenBounds();
-        return Within(bounds, Screen::SafeArea()) &&
-               std::ranges::none_of(others, [&](Rect other) { return Overlap(bounds, other); });
+        return Screen::SafeArea().Encloses(bounds) &&
+               std::ranges::none_of(others, [&](Rect other) { return bounds.Overlaps(other); });
     };
     if (!isClear(isBelow) && isClear(!isBelow)) isBelow = !isBelow;
     Place(isBelow, reach);
