@@ -251,7 +251,7 @@ protected:
     };
 
     // The longest turn that the hologram gives the camera in the seconds before a player starts the level.
-    static constexpr float HologramTurn = 60;
+    static constexpr float HologramTurn = OpeningView::HologramTurn;
 
     // A display for a planet of that population, out of sight.
     const PlanetInfoScalar& DisplayOf(int population) {

@@ -9,6 +9,7 @@
 #include "battle/planets/PlanetScaleSettings.h"
 #include "foundation/settings/SettingsConnector.h"
 #include "levels/data/LevelData.h"
+#include "levels/generator/LevelDataCreator.h"
 
 namespace OpeningView {
 
@@ -20,15 +21,12 @@ constexpr float ReferenceAspect = 16.0f / 9;
 constexpr float ReferenceHalfHeight = 360;  // pixels
 constexpr float Margin = 0.04f;             // of half the screen's height, kept clear at the edges
 // The ranges that a generated battle's angles are drawn from, which the search leaves only to turn further round.
-constexpr float MinPitch = 10;
-constexpr float MaxPitch = 30;
-constexpr float MostYaw = 30;
+using VX::Level::Data::Creator::MaxCameraPitch;
+using VX::Level::Data::Creator::MinCameraPitch;
+using VX::Level::Data::Creator::MostCameraYaw;
 constexpr float PitchStep = 5;
 constexpr float SteepestPitch = 70;  // the overview's
 constexpr float TurnStep = 10;
-// How far the camera turns by itself, always the same way, while the hologram waits for the player's tap; the battle
-// opens from where it stands then.
-constexpr float HologramTurn = 60;
 constexpr float HologramTurnStep = 5;
 constexpr float Slack = 1.08f;  // a disc away from the middle of the view looks a little larger
 constexpr float BackAways[] = {1, 1.3f, 1.7f, 2.2f, 3};  // of the asked-for offset
@@ -113,8 +111,8 @@ LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius, c
     const float halfHeight = std::tan(Math::Radians(fieldOfView) / 2);
     // Nearest to the asked-for pitch first.
     std::vector<float> pitches;
-    for (float pitch = MinPitch; pitch <= MaxPitch; pitch += PitchStep) pitches.push_back(pitch);
-    const float askedPitch = Math::Clamp(asked.RotationVertical(), MinPitch, MaxPitch);
+    for (float pitch = MinCameraPitch; pitch <= MaxCameraPitch; pitch += PitchStep) pitches.push_back(pitch);
+    const float askedPitch = Math::Clamp(asked.RotationVertical(), MinCameraPitch, MaxCameraPitch);
     pitches.insert(pitches.begin(), askedPitch);
     std::ranges::stable_sort(pitches, {}, [&](float pitch) { return std::abs(pitch - askedPitch); });
     pitches.erase(std::ranges::unique(pitches).begin(), pitches.end());
@@ -124,7 +122,7 @@ LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius, c
         for (float turn = 0; turn <= 180; turn += TurnStep) {
             for (float side : {1, -1}) {
                 const float yaw = asked.RotationHorizontal() + side * turn;
-                if ((std::abs(yaw) <= MostYaw) == withinRange) yaws.push_back(yaw);
+                if ((std::abs(yaw) <= MostCameraYaw) == withinRange) yaws.push_back(yaw);
                 if (turn == 0 || turn == 180) break;  // the same yaw either way
             }
         }
@@ -147,7 +145,7 @@ LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius, c
         }
     }
     // Some battles have planets in a row that every view from so low sees one behind another at some turn.
-    for (float pitch = MaxPitch + PitchStep; pitch <= SteepestPitch; pitch += PitchStep) {
+    for (float pitch = MaxCameraPitch + PitchStep; pitch <= SteepestPitch; pitch += PitchStep) {
         for (float backAway : BackAways) {
             for (float yaw : yaws) {
                 if (const auto view = clearView(pitch, yaw, backAway)) return *view;

@@ -16,6 +16,11 @@ class LevelData;
 // camera: its ring, within which it and its ships are; its count above it; and the reach of all its labels.
 namespace OpeningView {
 
+// How far the camera turns by itself, in degrees and always the same way, while the hologram waits for the player's
+// tap, that the opening view stays clear for; the battle opens from where it stands then. The camera turns on for as
+// long as the hologram waits, at 0.1 degrees a frame, so this is about 10 s at 60 frames a second.
+inline constexpr float HologramTurn = 60;
+
 struct Disc {
     Vec3 center;
     float ring;

@@ -46,14 +46,10 @@ SkyboxType GetRandomSkyboxType() {
 }
 
 LevelCameraData CreateCameraData(const LevelData* level) {
-    constexpr float MinVertical = 10;
-    constexpr float MaxVertical = 30;
-    constexpr float MaxHorizontal = 30;
-
     LevelCameraData camera;
     camera.Setter().SetRadiusOffset(LevelDataExtensions::GetFurthestPlanetDistanceFromPosition(level, Vec3(0)));
-    camera.Setter().SetRotationVertical(Random::Range(MinVertical, MaxVertical));
-    camera.Setter().SetRotationHorizontal(Random::Range(-MaxHorizontal, MaxHorizontal));
+    camera.Setter().SetRotationVertical(Random::Range(MinCameraPitch, MaxCameraPitch));
+    camera.Setter().SetRotationHorizontal(Random::Range(-MostCameraYaw, MostCameraYaw));
     return camera;
 }
 

@@ -10,6 +10,11 @@ class LevelData;
 
 namespace VX::Level::Data::Creator {
 
+// The ranges, in degrees, that a quick battle's camera angles are drawn from.
+inline constexpr float MinCameraPitch = 10;
+inline constexpr float MaxCameraPitch = 30;
+inline constexpr float MostCameraYaw = 30;
+
 // Generates quick battles at the current difficulty, and keeps the latest for the rest of the run.
 class LevelDataCreator {
 public:
