@@ -16,11 +16,13 @@ constexpr float ShipSecondsToColonise = 180;
 
 constexpr float SafeOdds = 1.25f;
 constexpr float PatienceSeconds = 60;  // after which any odds will do
-constexpr int HopelessOdds = 5;
+constexpr int HopelessOdds = 3;
 constexpr int SmallestUsefulFleet = 8;
+constexpr float FinishingOdds = 1.15f;
+constexpr int IgnoredAttackers = 4;  // a fleet this many times as large as what comes at it may leave to finish
 
 // Each kind of order outranks all of the kinds below it.
-constexpr float Escape = 400, Rescue = 300, Conquer = 200, Gather = 100;
+constexpr float Escape = 400, Rescue = 300, Conquer = 200, Gather = 100, Finish = 50;
 
 }  // namespace
 
@@ -36,7 +38,8 @@ Bot::Bot(const LevelController& level, float idleSeconds)
                     planet->Population(),
                     isMine,
                     !isMine && PlanetDataExtensions::HasOwner(planet.get()),
-                    PlanetDataExtensions::IsDying(planet.get())};
+                    PlanetDataExtensions::IsDying(planet.get()),
+                    level.PlayerController()->Data()->HasReachedPopulationLimit(planet->OwnerName())};
         for (const auto& group : level.SpaceshipGroupController()->Data()->SpaceshipGroupsData()) {
             const bool isFriend = group->OwnerName() == HumanPlayerName();
             if (group->OrbitingPlanetId() == place.id) (isFriend ? place.mine : place.theirs) += group->Count();
@@ -53,6 +56,7 @@ Bot::Bot(const LevelController& level, float idleSeconds)
         if (!MustLeave(place) && place.Friends() > (rallyPoint ? rallyPoint->Friends() : 0)) rallyPoint = &place;
     }
     isLastStand = foes > HopelessOdds * friends;
+    isAhead = friends > foes;
 }
 
 std::optional<Bot::Order> Bot::Choose() const {
@@ -76,8 +80,9 @@ float Bot::Urgency(const Place& from, const Place& to) const {
 
     if (isLastStand) return to.Foes() > from.Foes() && from.Foes() == 0 ? Gather - seconds : 0;
     if (MustLeave(from)) return wouldWin ? Escape - seconds : from.isDying ? Rescue - seconds : 0;
-    // Ships that hold off an attack, or are colonising, are needed where they are.
-    if (from.Foes() > 0 || !from.isMine) return 0;
+    if (!from.isMine) return 0;  // they are colonising
+    // Ships that hold off an attack are needed where they are, unless it is a token one and the battle is to be won.
+    if (from.Foes() > 0) return Finishing(from, to, seconds);
 
     const bool isContested = (to.isMine || to.IsBeingTaken()) && !Outnumbers(to.Friends(), to, 0);
     if (isContested) return wouldWin ? Rescue - seconds : 0;
@@ -87,7 +92,17 @@ float Bot::Urgency(const Place& from, const Place& to) const {
         return Conquer + prize / (seconds + ShipSecondsToColonise / ships);
     }
     const bool joinsRally = &to == rallyPoint && wouldWin && (from.mine >= SmallestUsefulFleet || isAtLimit);
-    return joinsRally ? Gather - seconds : 0;
+    return joinsRally ? Gather - seconds : Finishing(from, to, seconds);
+}
+
+float Bot::Finishing(const Place& from, const Place& to, float seconds) const {
+    if (!(isAhead || isAtLimit) || &from != rallyPoint || !to.isEnemys || to.IsBeingTaken()) return 0;
+    if (from.Foes() * IgnoredAttackers > from.mine) return 0;
+    const float builtMeanwhile = to.isOwnersFull ? 0 : seconds / SecondsPerShip;
+    const bool wouldWin =
+        static_cast<float>(from.mine) >= FinishingOdds * (static_cast<float>(to.Foes()) + builtMeanwhile);
+    // The weakest first, and of those the nearest.
+    return wouldWin ? Finish / (1 + static_cast<float>(to.Foes()) + seconds / 10) : 0;
 }
 
 bool Bot::MustLeave(const Place& place) const { return place.isDying || place.Friends() < place.Foes(); }

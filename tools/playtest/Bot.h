@@ -8,7 +8,9 @@
 class LevelController;
 
 // Decides for the human as a competent player would, from what is on the screen: it saves ships that are lost where
-// they are, helps planets in need, takes what it can win, and otherwise gathers its fleets.
+// they are, helps planets in need, takes what it can win, and otherwise gathers its fleets. When it can grow no more,
+// or is ahead of all its enemies together, it finishes the battle: its largest fleet takes the weakest enemy planet
+// that it can beat, one at a time, even while a few ships are on their way to where the fleet stands.
 class Bot {
 public:
     struct Order {
@@ -27,7 +29,8 @@ private:
         Vec3 position;
         int population;
         bool isMine, isEnemys, isDying;
-        int mine = 0;  // ships in orbit
+        bool isOwnersFull;  // its owner is at the population limit, so it builds nothing
+        int mine = 0;       // ships in orbit
         int theirs = 0;
         int mineComing = 0;
         int theirsComing = 0;
@@ -40,10 +43,12 @@ private:
     float Urgency(const Place& from, const Place& to) const;
     bool MustLeave(const Place& place) const;
     bool Outnumbers(int ships, const Place& target, float seconds) const;
+    float Finishing(const Place& from, const Place& to, float seconds) const;
 
     std::vector<Place> places;  // the living planets
     const Place* rallyPoint = nullptr;
     float oddsWanted;
     bool isAtLimit;
+    bool isAhead;      // of all live enemies together
     bool isLastStand;  // the battle is lost: it seeks a fight rather than run for ever
 };

@@ -13,6 +13,7 @@ namespace {
 
 struct BotState {
     bool isOn = false;
+    float secondsPerOrder = 1;
     long nextFrame = 0;
     float idleSeconds = 0;
 };
@@ -38,12 +39,13 @@ void TryTap(Playtest& playtest, int planetId) {
 
 void TakeTurn(Playtest& playtest, BotState& state) {
     if (!state.isOn || playtest.FramesPlayed() < state.nextFrame || !playtest.IsRunning() || !Selector()) return;
-    state.nextFrame = playtest.FramesPlayed() + Playtest::FramesIn(1);
+    state.nextFrame = playtest.FramesPlayed() + Playtest::FramesIn(state.secondsPerOrder);
 
     // What a missed tap left selected.
     if (Selector()->IsAnyPlanetSelected()) return TryTap(playtest, Selector()->SelectedPlanetId());
 
-    const std::optional<Bot::Order> order = Bot(*LevelController::Current(), state.idleSeconds++).Choose();
+    const std::optional<Bot::Order> order = Bot(*LevelController::Current(), state.idleSeconds).Choose();
+    state.idleSeconds += state.secondsPerOrder;
     if (!order) return;
     state.idleSeconds = 0;
     TryTap(playtest, order->from);
@@ -55,7 +57,11 @@ void TakeTurn(Playtest& playtest, BotState& state) {
 void AddBotWords(Vocabulary& words) {
     const auto state = std::make_shared<BotState>();
     words.commands["bot"] = {[state](Arguments& arguments) -> Vocabulary::Action {
-        return [state, isOn = arguments.OnOrOff()](Playtest&) { *state = {.isOn = isOn}; };
+        const bool isOn = arguments.OnOrOff();
+        // A slower tempo, such as one order in three seconds, plays more as people do.
+        const float secondsPerOrder = isOn && !arguments.IsEmpty() ? arguments.Seconds() : 1;
+        return
+            [state, isOn, secondsPerOrder](Playtest&) { *state = {.isOn = isOn, .secondsPerOrder = secondsPerOrder}; };
     }};
     words.beforeEachFrame.emplace_back([state](Playtest& playtest) { TakeTurn(playtest, *state); });
 }
