@@ -1,42 +1,68 @@
 #!/usr/bin/env bash
 # Has the bot play battles with build/vexarion-playtest.
 #
-#     campaign.sh win LEVEL    passes if it wins that level, trying the recorded seed first (the tests run this)
-#     campaign.sh measure      plays every level and quick-battle difficulty, rewrites the tables of docs/campaign.md,
-#                              and records a winning seed for each level
+#     campaign.sh win LEVEL               passes if it wins that level, trying the recorded seed first (the tests run this)
+#     campaign.sh measure BLOCK [TEMPO]   plays every level and quick-battle difficulty on one block of seeds
+#
+# The seeds come in two blocks that are kept apart. Content is tuned on the tuning block, whose tables are only printed;
+# the checking block is played once tuning is done, and its tables are the ones that docs/campaign.md reports:
+#
+#     campaign.sh measure tune [slow]     prints the tables of the tuning block
+#     campaign.sh measure check [slow]    rewrites the tables of docs/campaign.md from the checking block, and at the
+#                                         bot's usual tempo records a winning seed for each level
+#
+# `slow` has the bot give at most an order every three seconds, which is nearer to how people play than its usual one
+# a second. JOBS battles are played at once (4 unless given), and each battle's result is kept in
+# build/campaign-BLOCK-TEMPO.txt.
 set -euo pipefail
 script=$(realpath "$0")
 cd "$(dirname "$script")/../.."
 
 playtest=${PLAYTEST:-build/vexarion-playtest}
 seeds_file=tests/playtests/campaign-seeds.txt
-level_seeds=10
-quick_seeds=40
+level_seeds=40
+quick_seeds=60
+idle_seeds=2 # for "doing nothing wins"
+declare -A first_seed=([tune]=1 [check]=1001)
+declare -A seconds_per_order=([usual]=1 [slow]=3)
 time_limit=480
+home_watch=30 # seconds in which a level's home planet is watched
+early=90      # a loss within this many seconds is an early one
 
-# play campaign|quick NUMBER SEED on|off: prints its arguments, then "won", "lost" or "open", and the seconds taken.
+# play campaign|quick NUMBER SEED on|off [SECONDS_PER_ORDER]: prints its arguments but the last, then "won", "lost" or
+# "open", the seconds taken, and 1 if the home planet was lost in the first seconds of a level, else 0.
 play() {
-    local start="start campaign $2" out log
+    local start="start campaign $2" home=0 second out log
     if [[ $1 == quick ]]; then
         start="store LevelCreatorConfigurationStateData__currentConfigurationIndex $2"$'\nstart quick'
         # The bot never turns the camera, and stalls on a planet that is hidden or off screen: look from above.
         start+=$'\nwait 2\ndrag 640,690 0 -600 1\nwheel -8'
+    else
+        home=$(awk 'match($0, /id: [0-9]+/) { id = substr($0, RSTART + 4, RLENGTH - 4) } /start: true/ { print id; exit }' \
+            "$(printf content/levels/Level%02d.yaml "$2")")
     fi
     out=$(mktemp -d)
-    log=$(printf '%s\nstate /time\nbot %s\nuntil /level/playing == false within %s\nstate /time\nstate /level/won\n' \
-        "$start" "$4" "$time_limit" | "$playtest" - --seed "$3" --out "$out" --size 1280x720 2>&1) || true
+    log=$({
+        printf '%s\nstate /time\nbot %s\n' "$start" "$([[ $4 == on ]] && echo "on ${5:-1}" || echo off)"
+        for ((second = 0; second < home_watch; second++)); do printf 'wait 1\nstate /planets/%s/owner\n' "$home"; done
+        printf 'until /level/playing == false within %s\nstate /time\nstate /level/won\n' "$time_limit"
+    } | "$playtest" - --seed "$3" --out "$out" --size 1280x720 2>&1) || true
     rm -rf "$out"
 
-    local lines
+    local lines who="$1 $2 $3 $4"
     mapfile -t lines <<<"$log"
-    case ${lines[2]:-} in
+    local watched=$((home_watch + 1))
+    local lost_home
+    lost_home=$(printf '%s\n' "${lines[@]:1:home_watch}" | grep -cv '^"Player_1"$' || true)
+    case ${lines[watched + 1]:-} in
         true | false)
-            awk -v who="$*" -v from="${lines[0]}" -v to="${lines[1]}" -v won="${lines[2]}" \
-                'BEGIN { print who, won == "true" ? "won" : "lost", int(to - from) }' ;;
+            awk -v who="$who" -v from="${lines[0]}" -v to="${lines[watched]}" -v won="${lines[watched + 1]}" \
+                -v home="$((lost_home > 0))" \
+                'BEGIN { print who, won == "true" ? "won" : "lost", int(to - from), home }' ;;
         *)
             # Running out of time is an outcome; anything else is a fault.
-            grep -q 'until /level/playing' <<<"$log" && ! grep -qi 'error' <<<"$log" || { echo "$*: $log" >&2; return 255; }
-            echo "$* open $time_limit" ;;
+            grep -q 'until /level/playing' <<<"$log" && ! grep -qi 'error' <<<"$log" || { echo "$who: $log" >&2; return 255; }
+            echo "$who open $time_limit $((lost_home > 0))" ;;
     esac
 }
 
@@ -52,42 +78,74 @@ win() {
 
 # row KIND NUMBER LABEL, from the results on standard input.
 row() {
-    sort -n -k6 | awk -v kind="$1" -v number="$2" -v label="$3" '
+    sort -n -k6 | awk -v kind="$1" -v number="$2" -v label="$3" -v early="$early" '
         $1 != kind || $2 != number { next }
         $4 == "off" { idle++; idle_wins += $5 == "won"; next }
-        { times[++runs] = $6; wins += $5 == "won"; open += $5 == "open" }
+        {
+            times[++runs] = $6; wins += $5 == "won"; open += $5 == "open"
+            early_losses += $5 == "lost" && $6 <= early; homes += $7
+        }
         END {
             median = int((times[int((runs + 1) / 2)] + times[int(runs / 2) + 1]) / 2)
-            printf "| %s | %d of %d | %d:%02d | %d |", label, wins, runs, median / 60, median % 60, open
-            print idle ? sprintf(" %d of %d |", idle_wins, idle) : ""
+            printf "| %s | %d of %d | %d%% | %d:%02d | %d | %d |", label, wins, runs, 100 * wins / runs, median / 60, median % 60, open, early_losses
+            print idle ? sprintf(" %d | %d of %d |", homes, idle_wins, idle) : ""
         }'
 }
 
+# tables RESULTS TEMPO
+tables() {
+    local n
+    printf '\n| Level | The bot wins | | Median time | Undecided | Lost within %d s | Home lost within %d s | Doing nothing wins |\n' "$early" "$home_watch"
+    printf '|---|---|---|---|---|---|---|---|\n'
+    for n in $levels; do
+        row campaign "$n" "$n. $(sed -n '1s/^# \([^:]*\):.*/\1/p' "$(printf content/levels/Level%02d.yaml "$n")")" <<<"$1"
+    done
+    printf '\n| Quick battle | The bot wins | | Median time | Undecided | Lost within %d s |\n|---|---|---|---|---|---|\n' "$early"
+    for n in $difficulties; do row quick "$n" "Difficulty $((n + 1))" <<<"$1"; done
+    awk '$4 == "on" && $1 == "campaign" && $2 >= 26 { runs++; wins += $5 == "won" }
+         END { printf "\nLevels 26 to 30 together: %d of %d.\n", wins, runs }' <<<"$1"
+}
+
 measure() {
-    local levels difficulties results n
+    local block=${1:-} tempo=${2:-usual} results first seconds
+    [[ -n ${first_seed[$block]:-} && -n ${seconds_per_order[$tempo]:-} ]] || usage
+    first=${first_seed[$block]}
+    seconds=${seconds_per_order[$tempo]}
     levels=$(seq "$(find content/levels -name 'Level*.yaml' | wc -l)")
     difficulties=$(seq 0 $(($(grep -c EnemiesCount content/settings/QuickBattleDifficulty.yaml) - 1)))
     results=$({
         for n in $levels; do
-            seq -f "campaign $n %g on" "$level_seeds"
-            seq -f "campaign $n %g off" 2
+            seq -f "campaign $n %g on $seconds" "$first" $((first + level_seeds - 1))
+            seq -f "campaign $n %g off" "$first" $((first + idle_seeds - 1))
         done
-        for n in $difficulties; do seq -f "quick $n %g on" "$quick_seeds"; done
-    } | xargs -L1 -P "$(nproc)" "$script" play)
+        for n in $difficulties; do seq -f "quick $n %g on $seconds" "$first" $((first + quick_seeds - 1)); done
+    } | xargs -L1 -P "${JOBS:-4}" "$script" play | tee "build/campaign-$block-$tempo.txt")
 
-    awk '$1 == "campaign" && $5 == "won" { print $2, $3 }' <<<"$results" | sort -n -k1 -k2 | awk '!seen[$1]++' >"$seeds_file"
-    sed -i '/^## Measured/q' docs/campaign.md
-    {
-        printf '\n| Level | The bot wins | Median time | Undecided | Doing nothing wins |\n|---|---|---|---|---|\n'
-        for n in $levels; do
-            row campaign "$n" "$n. $(sed -n '1s/^# \([^:]*\):.*/\1/p' "$(printf content/levels/Level%02d.yaml "$n")")" <<<"$results"
-        done
-        printf '\n| Quick battle | The bot wins | Median time | Undecided |\n|---|---|---|---|\n'
-        for n in $difficulties; do row quick "$n" "Difficulty $((n + 1))" <<<"$results"; done
-    } >>docs/campaign.md
+    local heading="## Measured at an order every $seconds s"
+    [[ $block == check ]] || { echo "$heading, on the tuning block"; tables "$results"; return; }
+    [[ $tempo != usual ]] ||
+        awk '$1 == "campaign" && $5 == "won" { print $2, $3 }' <<<"$results" | sort -n -k1 -k2 | awk '!seen[$1]++' >"$seeds_file"
+    # The section of this tempo is replaced, or added at the end.
+    local section
+    section=$(
+        printf '%s\n\nSeeds %d to %d for each level, and %d to %d for each quick-battle difficulty.\n' "$heading" \
+            "$first" $((first + level_seeds - 1)) "$first" $((first + quick_seeds - 1))
+        tables "$results"
+    )
+    awk -v heading="$heading" -v section="$section" '
+        $0 == heading { print section; skipping = 1; done = 1; next }
+        skipping && /^## / { skipping = 0; print "" }
+        !skipping { print }
+        END { if (!done) print "\n" section }' docs/campaign.md >docs/campaign.md.new
+    mv docs/campaign.md.new docs/campaign.md
+}
+
+usage() {
+    echo "usage: $0 win LEVEL | measure tune|check [slow]" >&2
+    exit 2
 }
 
 case ${1:-} in
     play | win | measure) "$@" ;;
-    *) echo "usage: $0 win LEVEL | measure" >&2; exit 2 ;;
+    *) usage ;;
 esac
