@@ -1,5 +1,7 @@
 #include "playtest/Bot.h"
 
+#include <algorithm>
+
 #include "battle/groups/SpaceshipGroupController.h"
 #include "battle/planets/PlanetController.h"
 #include "battle/planets/PlanetDataExtensions.h"
@@ -16,7 +18,8 @@ constexpr float ShipSecondsToColonise = 180;
 
 constexpr float SafeOdds = 1.25f;
 constexpr float PatienceSeconds = 60;  // after which any odds will do
-constexpr int HopelessOdds = 3;
+constexpr int HopelessOdds = 5;
+constexpr float StandingOdds = 1.5f;
 constexpr int SmallestUsefulFleet = 8;
 constexpr float FinishingOdds = 1.15f;
 constexpr int IgnoredAttackers = 4;  // a fleet this many times as large as what comes at it may leave to finish
@@ -26,7 +29,7 @@ constexpr float Escape = 400, Rescue = 300, Conquer = 200, Gather = 100, Finish 
 
 }  // namespace
 
-Bot::Bot(const LevelController& level, float idleSeconds)
+Bot::Bot(const LevelController& level, float idleSeconds, float homelessSeconds)
     : oddsWanted(Math::Lerp(SafeOdds, 0, idleSeconds / PatienceSeconds)),
       isAtLimit(level.PlayerController()->Data()->HasReachedPopulationLimit(HumanPlayerName())) {
     for (const auto& planet : level.PlanetController()->Data()->PlanetsData()) {
@@ -55,7 +58,9 @@ Bot::Bot(const LevelController& level, float idleSeconds)
         foes += place.Foes();
         if (!MustLeave(place) && place.Friends() > (rallyPoint ? rallyPoint->Friends() : 0)) rallyPoint = &place;
     }
-    isLastStand = foes > HopelessOdds * friends;
+    isHomeless = std::ranges::none_of(places, &Place::isMine);
+    // Ships that have had no planet for long only flee from one place to another.
+    isLastStand = foes > HopelessOdds * friends || (homelessSeconds >= PatienceSeconds && foes > friends);
     isAhead = friends > foes;
 }
 
@@ -105,7 +110,10 @@ float Bot::Finishing(const Place& from, const Place& to, float seconds) const {
     return wouldWin ? Finish / (1 + static_cast<float>(to.Foes()) + seconds / 10) : 0;
 }
 
-bool Bot::MustLeave(const Place& place) const { return place.isDying || place.Friends() < place.Foes(); }
+// Against odds better than two to three it stands and fights, or two fleets could chase each other for ever.
+bool Bot::MustLeave(const Place& place) const {
+    return place.isDying || static_cast<float>(place.Friends()) * StandingOdds < static_cast<float>(place.Foes());
+}
 
 bool Bot::Outnumbers(int ships, const Place& target, float seconds) const {
     const float builtMeanwhile = target.isEnemys ? seconds / SecondsPerShip : 0;

@@ -10,7 +10,8 @@ class LevelController;
 // Decides for the human as a competent player would, from what is on the screen: it saves ships that are lost where
 // they are, helps planets in need, takes what it can win, and otherwise gathers its fleets. When it can grow no more,
 // or is ahead of all its enemies together, it finishes the battle: its largest fleet takes the weakest enemy planet
-// that it can beat, one at a time, even while a few ships are on their way to where the fleet stands.
+// that it can beat, one at a time, even while a few ships are on their way to where the fleet stands. A fleet that is
+// outnumbered by less than three to two stands its ground, and one that has had no planet for a minute gives up.
 class Bot {
 public:
     struct Order {
@@ -18,10 +19,12 @@ public:
         int to;
     };
 
-    // `idleSeconds` since its last order make it bolder, so that no battle ends in a stand-off.
-    Bot(const LevelController& level, float idleSeconds);
+    // `idleSeconds` since its last order make it bolder, so that no battle ends in a stand-off, and `homelessSeconds`
+    // without a planet of its own make it give up.
+    Bot(const LevelController& level, float idleSeconds, float homelessSeconds);
 
     std::optional<Order> Choose() const;
+    bool IsHomeless() const { return isHomeless; }
 
 private:
     struct Place {
@@ -49,6 +52,7 @@ private:
     const Place* rallyPoint = nullptr;
     float oddsWanted;
     bool isAtLimit;
-    bool isAhead;      // of all live enemies together
+    bool isAhead;  // of all live enemies together
+    bool isHomeless;
     bool isLastStand;  // the battle is lost: it seeks a fight rather than run for ever
 };

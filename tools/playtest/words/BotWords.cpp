@@ -16,6 +16,7 @@ struct BotState {
     float secondsPerOrder = 1;
     long nextFrame = 0;
     float idleSeconds = 0;
+    float homelessSeconds = 0;
 };
 
 // Null while the player may not give orders.
@@ -44,8 +45,10 @@ void TakeTurn(Playtest& playtest, BotState& state) {
     // What a missed tap left selected.
     if (Selector()->IsAnyPlanetSelected()) return TryTap(playtest, Selector()->SelectedPlanetId());
 
-    const std::optional<Bot::Order> order = Bot(*LevelController::Current(), state.idleSeconds).Choose();
+    const Bot bot(*LevelController::Current(), state.idleSeconds, state.homelessSeconds);
+    const std::optional<Bot::Order> order = bot.Choose();
     state.idleSeconds += state.secondsPerOrder;
+    state.homelessSeconds = bot.IsHomeless() ? state.homelessSeconds + state.secondsPerOrder : 0;
     if (!order) return;
     state.idleSeconds = 0;
     TryTap(playtest, order->from);
