@@ -38,7 +38,7 @@ check 1 'off the screen' 'tap 700,10'
 
 # Nothing runs unless all of it can be read.
 for line in 'dance' 'wait' 'wait soon' 'wait 1 2' 'expect scene == 1' 'expect /scene = 1' 'expect /scene == ToolTest' \
-    'tap nowhere' 'tap moon:1' 'key Banana' 'device ads maybe' 'resize 12' 'repeat 0' 'end'; do
+    'tap nowhere' 'tap moon:1' 'key Banana' 'device ads maybe' 'resize 12' 'repeat 0' 'end' 'bot on 0' 'bot on -1'; do
     check 2 '-:2: expected' "shot early; $line"
 done
 [[ ! -e early.png ]] || complain "a script that cannot be read was run"

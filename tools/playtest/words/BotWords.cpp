@@ -63,6 +63,7 @@ void AddBotWords(Vocabulary& words) {
         const bool isOn = arguments.OnOrOff();
         // A slower tempo, such as one order in three seconds, plays more as people do.
         const float secondsPerOrder = isOn && !arguments.IsEmpty() ? arguments.Seconds() : 1;
+        if (secondsPerOrder <= 0) Arguments::Reject("more than 0 seconds", "0");
         return
             [state, isOn, secondsPerOrder](Playtest&) { *state = {.isOn = isOn, .secondsPerOrder = secondsPerOrder}; };
     }};
