@@ -139,6 +139,7 @@ TEST_F(AudioTest, CopiesOfOneClipAreTurnedDownTogetherAndEachIsWholeAgainAlone) 
 
     // Begun in one frame, the copies are one wave four times over.
     std::vector<AudioSource*> copies;
+    copies.reserve(4);
     for (int i = 0; i < 4; ++i) copies.push_back(Play(Tone, "loop: true"));
     EXPECT_NEAR(Listen(0.2f).Level() / alone, 2, 0.05f) << "four copies as loud as two, not four";
 

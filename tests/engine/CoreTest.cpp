@@ -152,8 +152,8 @@ TEST(MathTest, RectanglesThatOnlyTouchNeitherOverlapNorStickOut) {
     const Rect square{{0, 0}, {10, 10}};
     const struct {
         Rect other;
-        bool overlaps;
-        bool isEnclosed;
+        bool overlaps = false;
+        bool isEnclosed = false;
     } cases[] = {{{{10, 0}, {20, 10}}, false, false},  // beside it, edge to edge
                  {{{9, 9}, {20, 20}}, true, false},    // over a corner
                  {{{0, 0}, {10, 10}}, true, true},     // the same

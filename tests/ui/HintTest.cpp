@@ -157,7 +157,7 @@ TEST_F(HintTest, APopupStaysUprightWhileTheCameraRollsAndAMarkerRollsWithIt) {
 // The hand of each hint over the Change View button points at it from outside, in windows from a phone held upright to
 // a wide desktop: no corner or edge of its picture comes onto the button.
 TEST_F(HintTest, TheChangeViewHintsPointAtTheButtonWithoutCoveringIt) {
-    UIPanelInGame* panel = GameManager::Instance()->GetPanel<UIPanelInGame>();
+    auto* panel = GameManager::Instance()->GetPanel<UIPanelInGame>();
     panel->Object()->SetActive(true);
     SceneObject* button = panel->Object()->FindDescendant("ChangeView");
     const struct {

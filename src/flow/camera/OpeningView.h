@@ -22,11 +22,11 @@ namespace OpeningView {
 inline constexpr float HologramTurn = 60;
 
 struct Disc {
-    Vec3 center;
-    float ring;
-    float reach;
-    float countHeight;  // of the count's middle, above the planet's
-    float countRadius;
+    Vec3 center{};
+    float ring = 0;
+    float reach = 0;
+    float countHeight = 0;  // of the count's middle, above the planet's
+    float countRadius = 0;
     // The labels grow far from the camera: those of the planet's display do so below this many pixels to a world unit
     // on a 720-line screen, by as much as it falls short, and the largest is this large before it grows.
     float legiblePixelsPerUnit = 0;

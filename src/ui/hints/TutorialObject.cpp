@@ -104,8 +104,8 @@ void TutorialWorldSpacePopup::StandClear() {
 
 // Authored above the labels of a planet of the least reach; the pointer keeps its gap to them.
 void TutorialWorldSpacePopup::Place(bool below, float reach) {
-    RectLayout* arrow = pointer->Get<RectLayout>();
-    RectLayout* body = pane->Get<RectLayout>();
+    auto* arrow = pointer->Get<RectLayout>();
+    auto* body = pane->Get<RectLayout>();
     const float scale = Object()->WorldScale().y;
     const float gap = pointerPosition.y - arrow->Size().y / 2;
     const float lift = std::max(0.0f, scale > 0 ? reach / scale + Gap - gap : 0);
