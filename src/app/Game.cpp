@@ -42,6 +42,8 @@ Game::Game(Device& device, const Options& options) : device(device), engine(opti
     for (const StartupHooks::Hook hook : hooks.beforeFirstScene) hook();
     engine.LoadFirstScene(options.firstScene);
     for (const StartupHooks::Hook hook : hooks.afterFirstScene) hook();
+    if (options.forDevelopment)
+        for (const StartupHooks::Hook hook : hooks.forDevelopment) hook();
 }
 
 Game::~Game() {

@@ -21,6 +21,7 @@ public:
         float screenDpi = 96;
         bool checksContent = true;
         bool runsStartupHooks = true;
+        bool forDevelopment = false;  // with the developers' tools, such as the debug console on F12
     };
 
     // Its text lists the mistakes, each with file and line.

@@ -12,6 +12,7 @@
 #include "flow/camera/CameraController.h"
 #include "flow/camera/OverlayCameraStackJoiner.h"
 #include "flow/debug/DebugConsole.h"
+#include "flow/debug/DebugOptions.h"
 #include "flow/handlers/ARFlowHandler.h"
 #include "flow/handlers/NonARGameFlowHandler.h"
 #include "flow/handlers/NonARNavigationSphere.h"
@@ -47,6 +48,8 @@ void RegisterFlow(StartupHooks& hooks) {
     Types::Add<ARScanningHint, ARScanningHintAnimation, ARScanningSurfaceGyroController>();
     Types::Add<NonARGameFlowHandler, NonARQuickBattleFlowHandler, NonARNavigationSphere>();
     Types::Add<DebugConsole>();
-    hooks.afterFirstScene.push_back(DebugConsole::Install);
+    // The options are there in every game, for the playtest tool; only a game for development shows them.
+    hooks.afterFirstScene.push_back(AddGeneralDebugOptions);
     hooks.afterFirstScene.push_back(ARSupportChecker::AddDebugOptions);
+    hooks.forDevelopment.push_back(DebugConsole::Install);
 }

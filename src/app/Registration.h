@@ -11,6 +11,8 @@ struct StartupHooks {
 
     std::vector<Hook> beforeFirstScene;
     std::vector<Hook> afterFirstScene;  // its objects are created but have not started
+    // After those, and only in a game started for development.
+    std::vector<Hook> forDevelopment;
     // What a layer checks beyond each file by itself, at the start-up check of the content.
     std::vector<ContentCheck> contentChecks;
 };

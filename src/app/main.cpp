@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -36,7 +37,7 @@ void RunFrames(Window& window, AudioOutput& audio, Game& game) {
     }
 }
 
-void Play() {
+void Play(bool forDevelopment) {
     Window window("Vexarion");
     AudioOutput audio(AudioOutput::Kind::Device);
 
@@ -48,17 +49,22 @@ void Play() {
     Game game(device, {.engine = {.seed = std::random_device()()},
                        .screenWidth = window.PixelWidth(),
                        .screenHeight = window.PixelHeight(),
-                       .screenDpi = window.Dpi()});
+                       .screenDpi = window.Dpi(),
+                       .forDevelopment = forDevelopment});
     ShowIcon(window);
     RunFrames(window, audio, game);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     KeepHeapMemory();
+    bool forDevelopment = false;
+    CLI::App app("Vexarion, a real-time strategy game in deep space.");
+    app.add_flag("--develop", forDevelopment, "Starts the game for development: F12 opens the debug console");
+    CLI11_PARSE(app, argc, argv);
     try {
-        Play();
+        Play(forDevelopment);
         return EXIT_SUCCESS;
     } catch (const Window::Unavailable& error) {
         std::fprintf(stderr, "%s\n", error.what());

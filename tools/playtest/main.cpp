@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
     app.add_option("--content", contentFolders, "A folder of content that holds over the game's own")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
+    app.add_flag("--develop", options.game.forDevelopment,
+                 "Starts the game for development, in which F12 opens the debug console");
     app.add_option("--listen", wavePath,
                    "Writes what the game played to this WAV file, and when each sound started beside it");
 

@@ -12,7 +12,7 @@ play() {
     local starts=("device consent ask; device camera ask" "store PlayerProgress 3; open campaign ar"
         "$veteran; start campaign $level" "$veteran; start campaign $level ar" "$veteran; start quick" "$veteran; start quick ar")
     local lines="${starts[$1 % 6]}; monkey 600; home" log
-    log=$("${PLAYTEST:-build/vexarion-playtest}" - --seed "$1" --out "build/soak/$1" <<<"${lines//;/$'\n'}" 2>&1) && return
+    log=$("${PLAYTEST:-build/vexarion-playtest}" - --seed "$1" --develop --out "build/soak/$1" <<<"${lines//;/$'\n'}" 2>&1) && return
     echo "seed $1: $log"
     return 1
 }

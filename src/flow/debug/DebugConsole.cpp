@@ -5,7 +5,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "flow/debug/DebugOptions.h"
 
 namespace {
 
@@ -22,7 +21,6 @@ SceneObject* AddLabelled(const Template<>& original, SceneObject* parent, const 
 
 void DebugConsole::Install() {
     Scenes::KeepAcrossLoads(Content::LoadTemplate("templates/debug/DebugConsole.yaml").Instantiate());
-    AddGeneralDebugOptions();
 }
 
 void DebugConsole::AddOption(std::string category, std::string name, std::function<void()> run) {

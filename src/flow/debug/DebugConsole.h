@@ -6,7 +6,8 @@
 
 #include "engine/scene/SceneObject.h"
 
-// The developers' menu, which F12 opens and closes over any scene. Its texts are not translated.
+// The developers' menu, which F12 opens and closes over any scene of a game started for development. Its texts are
+// not translated.
 //
 //     DebugConsole::AddOption("Level", "Win Level", WinLevel);   // from a start-up hook
 class DebugConsole final : public Component {
@@ -17,7 +18,7 @@ public:
         std::function<void()> run;
     };
 
-    // The start-up hook. It makes the console and adds the game's general options.
+    // The start-up hook of a game for development, which makes the console.
     static void Install();
     // For the rest of the run. Categories and their options are shown in the order in which they were added.
     static void AddOption(std::string category, std::string name, std::function<void()> run);

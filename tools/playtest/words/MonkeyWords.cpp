@@ -11,7 +11,8 @@
 
 namespace {
 
-// F12 opens the debug console, whose options win and lose battles far sooner than the monkey would.
+// In a game for development F12 opens the debug console, whose options win and lose battles far sooner than the monkey
+// would.
 constexpr Key Keys[] = {Key::Escape, Key::Escape, Key::Space, Key::Space, Key::W,
                         Key::A,      Key::S,      Key::D,     Key::Enter, Key::F12};
 constexpr glm::ivec2 Sizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2400, 1080}, {640, 360}, {720, 900}};
