@@ -86,6 +86,7 @@ private:
     void UIPanelLevelSelection_OnSameLevelSelected(int levelIndex);
     void UIPanelLevelSelection_OnUnlockingSequenceDone();
     void UIPanelLevelSelection_OnButtonBackClicked();
+    void CutsceneController_OnCutsceneStarted();
     void HologramLevelController_OnPlayerHologramPlanetTapped(int levelIndex);
     void GameController_OnReadyToLoadLevel();
     void GameplayController_OnGameplayStarted();

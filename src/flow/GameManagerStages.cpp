@@ -23,6 +23,7 @@
 #include "levels/LevelController.h"
 #include "levels/generator/LevelDataCreator.h"
 #include "levels/skybox/SkyboxController.h"
+#include "ui/cutscenes/CutsceneController.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/framework/UIExitLevelSequence.h"
 #include "ui/framework/UIPanelManager.h"
@@ -107,6 +108,10 @@ void GameManager::GameController_OnPrepareForHologramFlowCompleted() {
     tapped.Remove(this, &GameManager::HologramLevelController_OnPlayerHologramPlanetTapped);
     tapped.Add(this, &GameManager::HologramLevelController_OnPlayerHologramPlanetTapped);
     hologramLevelController->TogglePlanetInputDetection(false);
+    if (VX::Cutscene::CutsceneController* films = VX::Cutscene::CutsceneController::Instance()) {
+        films->OnCutsceneStarted.Remove(this, &GameManager::CutsceneController_OnCutsceneStarted);
+        films->OnCutsceneStarted.Add(this, &GameManager::CutsceneController_OnCutsceneStarted);
+    }
     ToggleSettingsButton(!IsAR());
 
     if (IsQuickBattle()) {
@@ -152,6 +157,17 @@ void GameManager::UIPanelLevelSelection_OnButtonBackClicked() {
 
 // Starting a level
 
+// A level's film covers the hologram, and the fade at its end shows the hologram again before the level starts. So the
+// controls that the start takes away go as the film begins, and the fade does not bring back the wheel as if the tap
+// had been lost.
+void GameManager::CutsceneController_OnCutsceneStarted() {
+    if (IsQuickBattle() || GetPanel<UIPanelLevelSelection>()->IsVisuallyBusy()) return;
+    Hide<UIPanelLevelSelection>();
+    Hide<UIPanelReinforcement>();
+    if (!IsAR()) ToggleSettingsButton(false);
+    hologramLevelController->HideStartPrompts();
+}
+
 void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int levelIndex) {
     ZQ::Base::ZQDebugLog::Log<GameManager>(
         fmt::format("OnPlayerHologramPlanetTapped: Level {0} is going to be loaded.", levelIndex));
@@ -161,8 +177,9 @@ void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int level
     if (IsQuickBattle()) {
         if (IsAR()) Hide<UIPanelSatelliteBackButton>();
     } else {
-        if (GetPanel<UIPanelLevelSelection>()->IsVisuallyBusy()) return;
-        Hide<UIPanelLevelSelection>();
+        UIPanelLevelSelection* selection = GetPanel<UIPanelLevelSelection>();
+        if (selection->IsVisuallyBusy()) return;
+        if (selection->IsShowing()) selection->HidePanel(false);  // unless the level's film took it away
     }
     Hide<UIPanelReinforcement>();
     ToggleQuickBattleButtons(false);

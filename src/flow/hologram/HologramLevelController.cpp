@@ -146,6 +146,11 @@ SceneObject* HologramLevelController::MainPlanetTransform() const {
 
 void HologramLevelController::ShowStartLevelHint() { startLevelHint->SetActive(true); }
 
+void HologramLevelController::HideStartPrompts() {
+    planetSpawner.HideScannerPrompt();
+    startLevelHint->SetActive(false);
+}
+
 void HologramLevelController::SpawnRewardReinforcementsIndicators() {
     if (IsHologramLevelActive())
         reinforcementsHandler.TryShowRewardedSpawnerPoint(currentLevelData->PlanetsData(), isLevelShowingInstantly);

@@ -48,6 +48,8 @@ public:
     SceneObject* MainPlanetTransform() const;
 
     void ShowStartLevelHint();
+    // The words that ask for a tap, both the quiet ones and the hint; the wave and the planets stay.
+    void HideStartPrompts();
     void SpawnRewardReinforcementsIndicators();
     void TogglePinchDetection(bool toggle) { onScreenGestureHandler.TogglePinchDetection(toggle); }
     void TogglePlanetInputDetection(bool enable) { planetInputDetectionEnabled = enable; }

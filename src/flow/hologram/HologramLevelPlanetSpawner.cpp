@@ -73,6 +73,8 @@ void HologramLevelPlanetSpawner::DisablePlanetGlitch() {
 
 void HologramLevelPlanetSpawner::DisableScanner() { scannerFXController->DeactivateScanningEffect(); }
 
+void HologramLevelPlanetSpawner::HideScannerPrompt() { scannerFXController->HidePrompt(); }
+
 HologramPlanet* HologramLevelPlanetSpawner::SpawnPlanet(Vec3 localPosition, bool isHumanPlanet, bool hasSpaceships) {
     auto* planet = planetPoolController.GetAvailableFromPool<HologramPlanet>();
     planet->Object()->SetLocalPosition(localPosition);

@@ -37,6 +37,7 @@ public:
     void PreparePlanetsForUnloading();
     void DisablePlanetGlitch();
     void DisableScanner();
+    void HideScannerPrompt();
 
     HologramPlanet* MainHologramPlanet() const { return mainHologramPlanet; }  // null after an unload
     const std::vector<Ref<HologramPlanet>>& ActivePlanets() const { return activePlanets; }

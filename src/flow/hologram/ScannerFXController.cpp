@@ -22,6 +22,7 @@ void ScannerFXController::Declare(Fields& fields) {
     fields.Add("scanSpeed", scanSpeed);
     fields.Add("maxDistanceOffset", maxDistanceOffset);
     fields.Add("easeType", easeType);
+    fields.Add("prompt", prompt);
     fields.Check(
         "showScannablesDuration", [this] { return showScannablesDuration > 0; }, "must be above 0");
     fields.Check(
@@ -36,6 +37,7 @@ void ScannerFXController::ActivateScanning(SceneObject* originTransform) {
     scannerOrigin = originTransform;
     Object()->SetLocalPosition(originTransform->LocalPosition());
     Object()->SetActive(true);
+    if (prompt) prompt->SetActive(true);
 
     float farthest = 0;
     for (const HologramPlanet* planet : hologramPlanets) farthest = std::max(farthest, DistanceTo(planet));
@@ -49,6 +51,10 @@ void ScannerFXController::DeactivateScanningEffect() {
     Object()->SetActive(false);
     Shader::Globals().SetInt(ShockwavesCountId, 0);
     hologramPlanets.clear();
+}
+
+void ScannerFXController::HidePrompt() {
+    if (prompt) prompt->SetActive(false);
 }
 
 void ScannerFXController::StartScannerTween(float duration) {

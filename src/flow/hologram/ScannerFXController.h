@@ -20,6 +20,8 @@ public:
     void ActivateScanning(SceneObject* originTransform);
     // Also forgets the planets.
     void DeactivateScanningEffect();
+    // Until the next activation, the wave runs on without its words.
+    void HidePrompt();
 
 private:
     void StartScannerTween(float duration);
@@ -33,6 +35,7 @@ private:
     float scanSpeed = 6;
     float maxDistanceOffset = 3;  // how far the wave runs beyond the last planet
     Ease easeType = Ease::Linear;
+    Ref<SceneObject> prompt;  // the words that say how a level starts
 
     std::vector<Ref<HologramPlanet>> hologramPlanets;
     Ref<SceneObject> scannerOrigin;
