@@ -29,5 +29,5 @@ forbid "OpenGL stays in engine/render" '<(GLES|EGL)' --exclude-dir=render .
 forbid "the sound libraries stay in engine/audio" '<(AL|vorbis)/' --exclude-dir=audio .
 forbid "the video libraries stay in engine/video" '<(theora|ogg)/' --exclude-dir=video .
 forbid "yaml-cpp stays in engine/content" '<yaml-cpp/' --exclude-dir=content .
-forbid "the text libraries stay in engine/ui" '<(pango|cairo|fontconfig)' --exclude-dir=ui .
+forbid "the text libraries stay in engine/ui" '<(pango|cairo|fontconfig|unicode/)' --exclude-dir=ui .
 exit $status

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +112,43 @@ void KeepWordsWhole(PangoAttrList* list, const std::string& text) {
     }
 }
 
+// Chinese and Japanese are written without spaces between words, and by the general rules a line may end after any of
+// their characters, even in the middle of a word.
+bool IsWrittenWithoutSpaces(gunichar character) {
+    const GUnicodeScript script = g_unichar_get_script(character);
+    return script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA;
+}
+
+bool HasUnspacedScript(const std::string& text) {
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
+        if (IsWrittenWithoutSpaces(g_utf8_get_char(at))) return true;
+    return false;
+}
+
+// The segmenter's pieces, words or phrases, that hold such characters stay on one line.
+void KeepSegmentsWhole(PangoAttrList* list, const std::string& text, icu::BreakIterator& segmenter) {
+    if (!HasUnspacedScript(text)) return;
+    const char* const begin = text.c_str();
+    UErrorCode status = U_ZERO_ERROR;
+    // Its indices are those of the UTF-8 bytes, as Pango's are.
+    Handle<UText, utext_close> utf8(utext_openUTF8(nullptr, begin, int64_t(text.size()), &status));
+    segmenter.setText(utf8.get(), status);
+    if (U_FAILURE(status)) return;
+
+    for (int32_t start = segmenter.first(), end = segmenter.next(); end != icu::BreakIterator::DONE;
+         start = end, end = segmenter.next()) {
+        bool hasUnspaced = false;
+        int characters = 0;
+        for (const char* at = begin + start; at < begin + end; at = g_utf8_next_char(at), ++characters)
+            hasUnspaced = hasUnspaced || IsWrittenWithoutSpaces(g_utf8_get_char(at));
+        if (!hasUnspaced || characters < 2) continue;
+        PangoAttribute* keep = pango_attr_allow_breaks_new(false);
+        keep->start_index = guint(start);
+        keep->end_index = guint(end);
+        pango_attr_list_insert(list, keep);
+    }
+}
+
 void AddAttribute(PangoAttrList* list, PangoAttribute* attribute, const RichText::Span& span) {
     attribute->start_index = guint(span.begin);
     attribute->end_index = guint(span.end);
@@ -135,6 +174,7 @@ public:
         const bool isJapanese = pango_language_matches(language, "ja");
         for (size_t face = 0; face < std::size(Families); ++face)
             families[face] = fmt::format(fmt::runtime(Families[face]), isJapanese ? JapaneseHanFamilies : HanFamilies);
+        segmenter = MakeSegmenter(pango_language_to_string(language), isJapanese);
         remembered.clear();
     }
 
@@ -180,6 +220,17 @@ public:
     }
 
 private:
+    // Japanese lines end between phrases, as a particle belongs with the word before it; Chinese ones between words.
+    static std::unique_ptr<icu::BreakIterator> MakeSegmenter(const char* tag, bool isJapanese) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            isJapanese ? icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status)
+                       : icu::BreakIterator::createWordInstance(icu::Locale::forLanguageTag(tag, status), status));
+        if (U_SUCCESS(status)) return made;
+        Log::Error("No words can be found in texts of the language {}: {}", tag, u_errorName(status));
+        return nullptr;
+    }
+
     struct Remembered {
         std::string text;
         TextFormat format;
@@ -190,7 +241,7 @@ private:
         PangoGlyph index;
     };
 
-    Object<PangoLayout> BreakIntoLines(const RichText& text, const TextFormat& format) const {
+    Object<PangoLayout> BreakIntoLines(const RichText& text, const TextFormat& format) {
         const bool isJoined = HasJoinedScript(text.plain);
         // Only the display face has a semi-bold; in the others the nearest weight, bold, would leave <b> no effect.
         const bool lacksWeight = format.weight == FontWeight::SemiBold && (isJoined || format.face == FontFace::Plain);
@@ -213,6 +264,7 @@ private:
                 AddAttribute(attributes.get(), pango_attr_scale_new(span.style.sizeFactor), span);
         }
         KeepWordsWhole(attributes.get(), text.plain);
+        if (format.wrapWidth > 0 && segmenter) KeepSegmentsWhole(attributes.get(), text.plain, *segmenter);
 
         Object<PangoLayout> layout(pango_layout_new(context.get()));
         pango_layout_set_font_description(layout.get(), font.get());
@@ -325,8 +377,9 @@ private:
 
     Handle<cairo_font_options_t, cairo_font_options_destroy> options{cairo_font_options_create()};
     Object<PangoContext> context;
-    std::string families[std::size(Families)];  // by FontFace
-    std::vector<KnownGlyph> glyphs;             // by GlyphId
+    std::unique_ptr<icu::BreakIterator> segmenter;  // none when ICU lacks its data
+    std::string families[std::size(Families)];      // by FontFace
+    std::vector<KnownGlyph> glyphs;                 // by GlyphId
     std::map<std::pair<cairo_font_face_t*, PangoGlyph>, GlyphId> glyphIds;
     std::unordered_multimap<size_t, Remembered> remembered;  // by the hash of the text
 };

@@ -69,8 +69,8 @@ struct GlyphCoverage {
 // gives the same result on every machine. Results are remembered: asking again allocates nothing.
 class Typesetter {
 public:
-    // The language of the texts to come, as a tag such as "ja": it chooses the forms of Chinese characters. English
-    // to begin with.
+    // The language of the texts to come, as a tag such as "ja": it chooses the forms of Chinese characters, and the
+    // words or phrases between which a Chinese or Japanese line may end. English to begin with.
     static void SetLanguage(std::string_view tag);
 
     static std::shared_ptr<const ShapedText> Shape(std::string_view text, const TextFormat& format);

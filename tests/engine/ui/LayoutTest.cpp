@@ -253,6 +253,46 @@ children:
     EXPECT_EQ(Typesetter::Shape("Close", {.wrapWidth = 20})->size, Typesetter::Shape("Close", {})->size);
 }
 
+// Chinese and Japanese have no spaces, and a line of theirs may end between two characters only where no word or, in
+// Japanese, no phrase goes on. Each case is a card's text at a card's width, with the lines it must be broken into.
+TEST_F(LayoutTest, ChineseAndJapaneseLinesEndBetweenWordsOfTheGamesLanguage) {
+    struct Case {
+        const char* language;
+        const char* text;
+        float wrapWidth;  // ems
+        std::vector<std::string> lines;
+    };
+    for (const Case& wrapped : {
+             Case{"zh-CN", "率领舰队与其他指挥官一较高下。", 8.5f, {"率领舰队与其他", "指挥官一较高下。"}},
+             Case{"zh-CN", "一个星系接一个星系，夺回群星。", 8.5f, {"一个星系接一个", "星系，夺回群星。"}},
+             Case{"ja",
+                  "毎回新しい星系で、好きな難易度で戦おう。",
+                  11.5f,
+                  {"毎回新しい星系で、", "好きな難易度で戦おう。"}},
+             Case{"ja", "ほかの司令官の艦隊と競い合おう。", 9.5f, {"ほかの司令官の", "艦隊と競い合おう。"}},
+         }) {
+        SCOPED_TRACE(wrapped.text);
+        Typesetter::SetLanguage(wrapped.language);
+        const auto shaped = Typesetter::Shape(wrapped.text, {.wrapWidth = wrapped.wrapWidth});
+        // The characters in reading order, each added to the line of its glyph's baseline.
+        std::vector<std::pair<float, std::string>> lines;
+        const char* character = wrapped.text;
+        for (int index = 0; *character; ++index) {
+            const auto lead = static_cast<unsigned char>(*character);
+            const char* next = character + (lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4);
+            const auto glyph = std::ranges::find(shaped->glyphs, index, &ShapedText::Glyph::character);
+            if (glyph != shaped->glyphs.end() && (lines.empty() || lines.back().first != glyph->origin.y))
+                lines.emplace_back(glyph->origin.y, "");
+            lines.back().second.append(character, next);
+            character = next;
+        }
+        std::vector<std::string> texts;
+        for (const auto& line : lines) texts.push_back(line.second);
+        EXPECT_EQ(texts, wrapped.lines);
+    }
+    Typesetter::SetLanguage("en");
+}
+
 TEST_F(LayoutTest, NamesOfIconsColoursAndAnchorsAreChecked) {
     auto node = [](std::string_view text) { return Node::Parse(text, "test"); };
     EXPECT_TRUE(ReadValue<Sprite>(node("volume_off")).icon);
