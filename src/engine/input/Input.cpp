@@ -9,7 +9,7 @@
 namespace {
 
 struct RawEvent {
-    enum class Type { TouchDown, TouchMove, TouchUp, Key, MouseButton, MouseMove, MouseLeave, CancelAll };
+    enum class Type { TouchDown, TouchMove, TouchUp, Key, MouseButton, MouseMove, MouseLeave, MouseScroll, CancelAll };
 
     Type type;
     int id = 0;  // of the finger, key or mouse button
@@ -50,6 +50,7 @@ struct InputState {
     std::array<Switch, size_t(MouseButton::Middle) + 1> mouseButtons;
     std::optional<Vec2> mousePosition;
     Vec2 mouseDelta;
+    float mouseScroll = 0;
 
     // Each Apply returns false when the event has to wait for the next frame.
     bool Apply(const RawEvent& event) {
@@ -61,6 +62,7 @@ struct InputState {
                 mouseDelta += event.delta;
                 return true;
             case RawEvent::Type::MouseLeave: mousePosition.reset(); return true;
+            case RawEvent::Type::MouseScroll: mouseScroll += event.delta.y; return true;
             case RawEvent::Type::CancelAll: return ApplyCancelAll();
             default: return ApplyTouch(event);
         }
@@ -148,6 +150,8 @@ std::optional<Vec2> Input::MousePosition() { return state->mousePosition; }
 
 Vec2 Input::MouseDelta() { return state->mouseDelta; }
 
+float Input::MouseScroll() { return state->mouseScroll; }
+
 bool Input::IsMouseButtonHeld(MouseButton button) {
     const Switch& target = state->mouseButtons[size_t(button)];
     return target.held && target.ShowsTo(InputListener::Game);
@@ -179,6 +183,10 @@ void Input::QueueMouseButton(MouseButton button, bool down) {
 
 void Input::QueueMouseLeave() { state->queue.push_back({.type = RawEvent::Type::MouseLeave}); }
 
+void Input::QueueMouseScroll(float notches) {
+    state->queue.push_back({.type = RawEvent::Type::MouseScroll, .delta = {0, notches}});
+}
+
 void Input::QueueCancelAll() { state->queue.push_back({.type = RawEvent::Type::CancelAll}); }
 
 bool Input::HasQueuedEvents() { return !state->queue.empty(); }
@@ -189,6 +197,7 @@ void Input::BeginFrame(bool captured) {
     CarryOver(input.keys);
     CarryOver(input.mouseButtons);
     input.mouseDelta = {};
+    input.mouseScroll = 0;
 
     auto next = input.queue.begin();
     while (next != input.queue.end() && input.Apply(*next)) ++next;

@@ -42,6 +42,9 @@ public:
     // Empty while there is no mouse over the window.
     static std::optional<Vec2> MousePosition();
     static Vec2 MouseDelta();  // pixels since the previous frame, +y up
+    // Notches that the mouse wheel turned in this frame, positive away from the player. The shell queues them only
+    // where a pointer handler takes them; elsewhere the wheel pinches.
+    static float MouseScroll();
     static bool IsMouseButtonHeld(MouseButton button);
 
     static void QueueTouchDown(int fingerId, Vec2 position);
@@ -52,6 +55,7 @@ public:
     static void QueueMouseMove(Vec2 position, Vec2 delta);
     static void QueueMouseButton(MouseButton button, bool down);
     static void QueueMouseLeave();
+    static void QueueMouseScroll(float notches);
     // For a loss of focus: cancels every touch and lets go of every key and button, without reporting key releases.
     static void QueueCancelAll();
     static bool HasQueuedEvents();

@@ -12,6 +12,7 @@ struct PointerEvent {
     Vec2 position;
     Vec2 delta;               // since the previous frame
     bool isDragging = false;  // it has strayed from where it went down; still set in the up and click that end it
+    float scroll = 0;         // notches of the mouse wheel, positive away from the player; only in OnScroll
 };
 
 // Makes a component hear the pointers on its object's rectangle or collider, and on those of descendants that have no
@@ -29,6 +30,9 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
+    // The mouse wheel, turned over the object. Only a handler that takes it gets it; elsewhere the wheel pinches.
+    virtual bool TakesScroll() const { return false; }
+    virtual void OnScroll(const PointerEvent&) {}
 
 protected:
     virtual ~PointerHandler() = default;
@@ -40,6 +44,7 @@ protected:
 class PointerTrigger final : public Component, public PointerHandler {
 public:
     Event<const PointerEvent&> Entered, Pressed, DragBegan, Dragged, Released, Clicked, DragEnded, Exited;
+    Event<const PointerEvent&> Scrolled;  // taken while it has subscribers
 
     void Declare(Fields& fields) override;
     bool ForwardsTaps() const { return forwardsTaps; }
@@ -53,6 +58,8 @@ private:
     void OnPointerClick(const PointerEvent& event) override { Clicked(event); }
     void OnEndDrag(const PointerEvent& event) override { DragEnded(event); }
     void OnPointerExit(const PointerEvent& event) override { Exited(event); }
+    bool TakesScroll() const override { return !Scrolled.IsEmpty(); }
+    void OnScroll(const PointerEvent& event) override { Scrolled(event); }
 
     bool forwardsTaps = false;
 };

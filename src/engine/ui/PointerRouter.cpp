@@ -146,6 +146,11 @@ struct Router {
         mouse.event.position = position.value_or(mouse.event.position);
         mouse.event.delta = Input::MouseDelta();
         mouse.Hover(position ? PointerRouter::TargetAt(*position) : nullptr);
+        if (const float notches = Input::MouseScroll(); notches != 0 && position) {
+            PointerEvent event = mouse.event;
+            event.scroll = notches;
+            Send(mouse.hovered, &PointerHandler::OnScroll, event);
+        }
     }
 };
 
@@ -178,6 +183,14 @@ SceneObject* PointerRouter::TargetAt(Vec2 point) {
     const Camera* camera = Camera::Main();
     const std::optional<Collider::Hit> hit = camera ? Collider::Raycast(camera->ScreenPointToRay(point)) : std::nullopt;
     return hit ? NearestWithHandler(hit->collider->Object()) : nullptr;
+}
+
+bool PointerRouter::TakesScrollAt(Vec2 point) {
+    const SceneObject* target = TargetAt(point);
+    return target && std::ranges::any_of(target->Components(), [](const auto& component) {
+               const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+               return handler && component->IsEnabled() && handler->TakesScroll();
+           });
 }
 
 void PointerRouter::SendPointerUp(SceneObject* object) {

@@ -19,6 +19,8 @@ public:
     static void RaycastUI(Vec2 point, std::vector<SceneObject*>& hits);
     // The object whose handlers a press there would reach, on a canvas or in the world.
     static SceneObject* TargetAt(Vec2 point);
+    // Whether one of those handlers takes the mouse wheel.
+    static bool TakesScrollAt(Vec2 point);
 
     // Tells the object's handlers that a pointer came up, although none did.
     static void SendPointerUp(SceneObject* object);

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopControls.h"
 
 #include "engine/core/Screen.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr float WheelSpreadRate = 18;  // of what is left, per second
 Vec2 DesktopControls::Flip(Vec2 position) { return {position.x, Screen::Size().y - position.y}; }
 
 void DesktopControls::MoveMouse(Vec2 position, Vec2 delta) {
+    mousePosition = position;
     Input::QueueMouseMove(Flip(position), {delta.x, -delta.y});
     if (isMouseTouching) Input::QueueTouchMove(MouseFinger, Flip(position));
 }
@@ -39,8 +41,14 @@ void DesktopControls::SetMouseButton(MouseButton button, bool down, Vec2 positio
     }
 }
 
+void DesktopControls::LeaveWithMouse() {
+    mousePosition.reset();
+    Input::QueueMouseLeave();
+}
+
 void DesktopControls::TurnWheel(float notches) {
     if (isMouseTouching) return;  // three fingers are no gesture
+    if (mousePosition && PointerRouter::TakesScrollAt(Flip(*mousePosition))) return Input::QueueMouseScroll(notches);
     wheelToSpread += notches * CentimetresPerNotch;
     wheelSecondsLeft = WheelSeconds;
 }

@@ -3,7 +3,8 @@
 #include "engine/input/Input.h"
 
 // Turns what happens in a window into the touches and keys of a phone: the left mouse button is a finger and the
-// wheel is a pinch. The window and the playtest tool both feed it. Positions are pixels from the top left corner.
+// wheel is a pinch, except over something that scrolls with it, such as the level wheel. The window and the playtest
+// tool both feed it. Positions are pixels from the top left corner.
 class DesktopControls {
 public:
     static constexpr float CentimetresPerNotch = 0.8f;
@@ -13,7 +14,7 @@ public:
 
     void MoveMouse(Vec2 position, Vec2 delta);
     void SetMouseButton(MouseButton button, bool down, Vec2 position);
-    void LeaveWithMouse() { Input::QueueMouseLeave(); }
+    void LeaveWithMouse();
     // Positive notches turn away from the player, and spread the fingers.
     void TurnWheel(float notches);
 
@@ -37,6 +38,7 @@ public:
 private:
     Vec2 PinchFingerPosition(int index) const;
 
+    std::optional<Vec2> mousePosition;  // none while the mouse is outside
     bool isMouseTouching = false;
     bool isPinching = false;
     float pinchGap = 0;          // centimetres between the fingers

@@ -63,6 +63,7 @@ void RadialLayout::Initialize(int maxElementsToSimulate) {
     inputHandler->Initialize();
     inputHandler->UpdateAngle.Add(this, &RadialLayout::InputHandlerOnUpdateAngle);
     inputHandler->OnDragEnd.Add(this, &RadialLayout::InputHandlerOnDragEnd);
+    inputHandler->OnScrolled.Add(this, &RadialLayout::InputHandlerOnScrolled);
     OnInitializedComplete(radialElements);
 }
 
@@ -70,6 +71,7 @@ void RadialLayout::Dispose() {
     StopScroll();
     inputHandler->UpdateAngle.RemoveAll(this);
     inputHandler->OnDragEnd.RemoveAll(this);
+    inputHandler->OnScrolled.RemoveAll(this);
 }
 
 void RadialLayout::ToggleInput(bool toggle) { inputHandler->ToggleInput(toggle); }
@@ -126,6 +128,17 @@ void RadialLayout::InputHandlerOnDragEnd(float velocity) {
     StartScroll(coast - OffsetFromSnap(), static_cast<float>(radialLayoutSettings.endScrollDuration));
 }
 
+// Each notch of the mouse wheel turns on by one element from where a scroll under way would come to rest, as a short
+// drag does; towards the player is the way of a drag upwards. A touchpad's fractions of a notch add up.
+void RadialLayout::InputHandlerOnScrolled(float notches) {
+    wheelNotches += notches;
+    const float elements = std::trunc(wheelNotches);
+    if (elements == 0) return;
+    wheelNotches -= elements;
+    const float rest = RoundToElements(currentAngle + scrollLeft) + elements * DistanceBetweenElements();
+    StartScroll(rest - currentAngle, radialLayoutSettings.focusOnElementSpeed);
+}
+
 // An element takes its index from a visible neighbour, so no two may arrive in one step.
 void RadialLayout::TurnBy(float angle) {
     while (angle != 0) {
@@ -178,6 +191,7 @@ Routine RadialLayout::ScrollToAngle(float distanceToMove, float speed) {
     for (float remaining = std::abs(distanceToMove); remaining > 0 && scrollNumber == ownNumber;) {
         const float step = ScrollStep(remaining, speed);
         TurnBy(step * Math::Sign(distanceToMove));
+        scrollLeft = (remaining - step) * Math::Sign(distanceToMove);
         TriggerHapticFeedbackForCurrentAngle();
         co_await Wait::EndOfFrame();
         if (scrollNumber != ownNumber) break;

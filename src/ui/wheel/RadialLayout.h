@@ -68,12 +68,17 @@ private:
     void CalculateRadial();
     void UpdateAngleOnScroll(float change);
     void TurnBy(float angle);
+    void OnDisabled() override { scrollLeft = 0; }  // its scroll stops
 
     void InputHandlerOnUpdateAngle(float change);
     void InputHandlerOnDragEnd(float velocity);
+    void InputHandlerOnScrolled(float notches);
 
     void StartScroll(float distanceToMove, float speed);
-    void StopScroll() { ++scrollNumber; }
+    void StopScroll() {
+        ++scrollNumber;
+        scrollLeft = 0;
+    }
     Routine ScrollToAngle(float distanceToMove, float speed);
     void ReportScrollComplete();
     float ScrollStep(float remaining, float speed) const;
@@ -97,6 +102,8 @@ private:
     Elements radialElements;
     int totalElementsToSimulate = 0;
     Ref<DynamicRadialElement> lastHapticElement;
-    int scrollNumber = 0;  // a scroll goes on while this is its own, also across its own report
+    int scrollNumber = 0;    // a scroll goes on while this is its own, also across its own report
+    float scrollLeft = 0;    // degrees, signed, that the scroll under way has still to turn
+    float wheelNotches = 0;  // of the mouse wheel, turned and not yet a whole element
     bool isScrolling = false;
 };

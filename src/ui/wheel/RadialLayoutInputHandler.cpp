@@ -18,6 +18,7 @@ void RadialLayoutInputHandler::Initialize() {
     eventTrigger->DragEnded.Add(this, &RadialLayoutInputHandler::OnEndDrag);
     eventTrigger->Clicked.Add(this, &RadialLayoutInputHandler::OnPointerClick);
     eventTrigger->Exited.Add(this, &RadialLayoutInputHandler::OnPointerExit);
+    eventTrigger->Scrolled.Add(this, &RadialLayoutInputHandler::OnScroll);
 
     SceneObject* surface = eventTrigger->Object();
     surface->SetSiblingIndex(surface->Parent()->ChildCount() - 1);
@@ -65,6 +66,8 @@ void RadialLayoutInputHandler::OnPointerClick(const PointerEvent& event) {
 void RadialLayoutInputHandler::OnPointerExit(const PointerEvent& event) {
     if (isDragging && event.isDragging) PointerRouter::EndDrag(event.pointerId);
 }
+
+void RadialLayoutInputHandler::OnScroll(const PointerEvent& event) { OnScrolled(event.scroll); }
 
 Vec2 RadialLayoutInputHandler::InCanvasUnits(Vec2 pixels) const {
     return pixels / Object()->GetInParents<Canvas>()->ScaleFactor();

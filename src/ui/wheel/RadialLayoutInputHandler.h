@@ -13,6 +13,7 @@ class RadialLayoutInputHandler final : public Component {
 public:
     Event<float> UpdateAngle;  // degrees
     Event<float> OnDragEnd;    // degrees a frame, at the release
+    Event<float> OnScrolled;   // notches of the mouse wheel, positive away from the player
 
     void Declare(Fields& fields) override;
 
@@ -29,6 +30,7 @@ private:
     void OnEndDrag();
     void OnPointerClick(const PointerEvent& event);
     void OnPointerExit(const PointerEvent& event);
+    void OnScroll(const PointerEvent& event);
     Vec2 InCanvasUnits(Vec2 pixels) const;
 
     Ref<PointerTrigger> eventTrigger;

@@ -40,10 +40,20 @@ Action ReadPinch(Arguments& arguments) {
     return [=](Playtest& playtest) { playtest.Pinch(centimetres, seconds); };
 }
 
-Action ReadWheel(Arguments& arguments) {
-    return [notches = arguments.Number("notches")](Playtest& playtest) {
+// With a target, the mouse hovers over it while the wheel turns.
+Action ReadWheel(Arguments& arguments, const Vocabulary& words) {
+    const float notches = arguments.Number("notches");
+    const std::optional<std::string> target =
+        arguments.IsEmpty() ? std::nullopt : std::optional(ReadTarget(arguments, words));
+    return [notches, target](Playtest& playtest) {
+        if (target) {
+            const Vec2 position = playtest.Locate(*target);
+            playtest.Controls().MoveMouse(position, Vec2(0));
+            playtest.Step();
+        }
         playtest.Controls().TurnWheel(notches);
         playtest.Wait(0.5f);  // until its pinch has played out
+        if (target) playtest.Controls().LeaveWithMouse();
     };
 }
 
@@ -82,7 +92,7 @@ void AddInputWords(Vocabulary& words) {
     words.commands["release"] = {[](Arguments&) -> Action { return &Playtest::Release; }};
     words.commands["drag"] = {[&words](Arguments& arguments) { return ReadDrag(arguments, words); }};
     words.commands["pinch"] = {ReadPinch};
-    words.commands["wheel"] = {ReadWheel};
+    words.commands["wheel"] = {[&words](Arguments& arguments) { return ReadWheel(arguments, words); }};
     words.commands["look"] = {ReadLook};
     words.commands["key"] = KeyCommand({true, false});
     words.commands["keydown"] = KeyCommand({true});
