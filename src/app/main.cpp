@@ -59,11 +59,15 @@ void Play(bool forDevelopment) {
 
 int main(int argc, char** argv) {
     KeepHeapMemory();
-    bool forDevelopment = false;
-    CLI::App app("Vexarion, a real-time strategy game in deep space.");
-    app.add_flag("--develop", forDevelopment, "Starts the game for development: F12 opens the debug console");
-    CLI11_PARSE(app, argc, argv);
     try {
+        bool forDevelopment = false;
+        CLI::App app("Vexarion, a real-time strategy game in deep space.");
+        app.add_flag("--develop", forDevelopment, "Starts the game for development: F12 opens the debug console");
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return app.exit(error);
+        }
         Play(forDevelopment);
         return EXIT_SUCCESS;
     } catch (const Window::Unavailable& error) {

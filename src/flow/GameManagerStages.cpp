@@ -177,7 +177,7 @@ void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int level
     if (IsQuickBattle()) {
         if (IsAR()) Hide<UIPanelSatelliteBackButton>();
     } else {
-        UIPanelLevelSelection* selection = GetPanel<UIPanelLevelSelection>();
+        auto* selection = GetPanel<UIPanelLevelSelection>();
         if (selection->IsVisuallyBusy()) return;
         if (selection->IsShowing()) selection->HidePanel(false);  // unless the level's film took it away
     }

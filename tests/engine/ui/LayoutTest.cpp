@@ -287,6 +287,7 @@ TEST_F(LayoutTest, ChineseAndJapaneseLinesEndBetweenWordsOfTheGamesLanguage) {
             character = next;
         }
         std::vector<std::string> texts;
+        texts.reserve(lines.size());
         for (const auto& line : lines) texts.push_back(line.second);
         EXPECT_EQ(texts, wrapped.lines);
     }
