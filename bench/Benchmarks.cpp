@@ -147,15 +147,21 @@ void RenderFrame(benchmark::State& state) { Render(state, RenderQuality::Good, 0
 void RenderFrameWithScenery(benchmark::State& state) { Render(state, RenderQuality::Good, MostAsteroids); }
 void RenderFrameWithSceneryLow(benchmark::State& state) { Render(state, RenderQuality::Low, MostAsteroids); }
 
+// Starts a game with no scene but the settings, which is all that the battle generator needs, and returns how many
+// difficulties it has.
+int StartForGenerator(HeadlessGame& game) {
+    game.options.firstScene = "Empty";
+    game.Start();
+    Content::LoadTemplate("templates/SettingsConnector.yaml").Instantiate();
+    return SettingsConnector::Instance()->LevelCreatorConfigurationManager()->ConfigurationsCount();
+}
+
 // At the hardest difficulty.
 void GenerateBattle(benchmark::State& state) {
     using namespace VX::Level::Data::Creator;
 
     HeadlessGame game;
-    game.options.firstScene = "Empty";
-    game.Start();
-    Content::LoadTemplate("templates/SettingsConnector.yaml").Instantiate();
-    const int difficulties = SettingsConnector::Instance()->LevelCreatorConfigurationManager()->ConfigurationsCount();
+    const int difficulties = StartForGenerator(game);
     Configuration::LevelCreatorConfigurationController::ForceSetCurrentConfigurationIndex(difficulties - 1);
 
     for (auto _ : state) LevelDataCreator::CreateLevelData();
@@ -169,10 +175,7 @@ void FrameGeneratedBattle(benchmark::State& state) {
     using namespace VX::Level::Data::Creator;
 
     HeadlessGame game;
-    game.options.firstScene = "Empty";
-    game.Start();
-    Content::LoadTemplate("templates/SettingsConnector.yaml").Instantiate();
-    const int difficulties = SettingsConnector::Instance()->LevelCreatorConfigurationManager()->ConfigurationsCount();
+    const int difficulties = StartForGenerator(game);
     const auto display = Content::LoadTemplate<PlanetInfo>("templates/planets/PlanetInfo.yaml");
     CameraController* rig = Content::LoadTemplate<CameraController>("templates/OrbitCamera.yaml").Instantiate();
     rig->Initialize();
@@ -196,8 +199,8 @@ void FrameGeneratedBattle(benchmark::State& state) {
                       [&] { view = OpeningView::Choose(discs, center, radius, level->CameraData(), fieldOfView); });
 
         ++battles;
-        turned += std::abs(view.RotationHorizontal()) > 30;
-        steeper += view.RotationVertical() > 30;
+        turned += std::abs(view.RotationHorizontal()) > MostCameraYaw;
+        steeper += view.RotationVertical() > MaxCameraPitch;
         backed += view.RadiusOffset() > level->CameraData().RadiusOffset();
         // Where the orbit camera opens, and how many pixels of a 720-line screen a world unit covers at each planet.
         const Quat turn = Math::Euler(view.RotationVertical(), view.RotationHorizontal(), 0);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <span>
 
 #include "battle/info/PlanetInfo.h"
 #include "battle/info/PlanetInfoScalar.h"
@@ -266,6 +267,19 @@ protected:
         return *found->second;
     }
 
+    // Calls `check` from each window, and at each turn of `pivot` from `opening` that the hologram may give it there.
+    template <typename Check>
+    static void FromEachWindowAndTurn(std::span<const Window> windows, SceneObject& pivot, Vec3 opening,
+                                      const Check& check) {
+        for (const Window& window : windows) {
+            Use(window);
+            for (float turn = 0; turn <= HologramTurn; turn += 10) {
+                pivot.SetLocalEulerAngles(opening + Vec3(0, turn, 0));
+                check(window, turn);
+            }
+        }
+    }
+
     static void Use(const Window& window) {
         Screen::Resize(window.size.x, window.size.y);
         Screen::SetSafeArea({{window.notch, 0}, Vec2(window.size)});
@@ -291,20 +305,16 @@ TEST_F(OpeningViewTest, EveryLevelShowsAllItsPlanetsWithTheirLabelsWithinTheSafe
         ShowLevel(index);
         SceneObject& pivot = *rig->TargetCameraTransform()->Parent();
         const Vec3 opening = pivot.LocalEulerAngles();
-        for (const Window& window : windows) {
-            Use(window);
-            for (float turn = 0; turn <= HologramTurn; turn += 10) {
-                pivot.SetLocalEulerAngles(opening + Vec3(0, turn, 0));
-                for (const auto& planet : level->PlanetsData()) {
-                    const PlanetInfoScalar& display = DisplayOf(planet->Population());
-                    SCOPED_TRACE(fmt::format("level {}, planet {}, {}x{}, turned by {}", index, planet->Id(),
-                                             window.size.x, window.size.y, turn));
-                    const float growth = display.GrowthAt(PixelsOf(planet->Position(), 1));
-                    EXPECT_TRUE(Inside(Eye().ScreenBoundsOfDisc(planet->Position(), display.Reach(growth)),
-                                       Screen::SafeArea()));
-                }
+        FromEachWindowAndTurn(windows, pivot, opening, [&](const Window& window, float turn) {
+            for (const auto& planet : level->PlanetsData()) {
+                const PlanetInfoScalar& display = DisplayOf(planet->Population());
+                SCOPED_TRACE(fmt::format("level {}, planet {}, {}x{}, turned by {}", index, planet->Id(), window.size.x,
+                                         window.size.y, turn));
+                const float growth = display.GrowthAt(PixelsOf(planet->Position(), 1));
+                EXPECT_TRUE(
+                    Inside(Eye().ScreenBoundsOfDisc(planet->Position(), display.Reach(growth)), Screen::SafeArea()));
             }
-        }
+        });
     }
 }
 
@@ -333,32 +343,28 @@ TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountO
             SceneObject& pivot = *rig->TargetCameraTransform()->Parent();
             const Vec3 opening = pivot.LocalEulerAngles();
 
-            for (const Window& window : windows) {
-                Use(window);
-                for (float turn = 0; turn <= HologramTurn; turn += 10) {
-                    pivot.SetLocalEulerAngles(opening + Vec3(0, turn, 0));
-                    SCOPED_TRACE(fmt::format("difficulty {}, seed {}, {}x{}, turned by {}", difficulty, seed,
-                                             window.size.x, window.size.y, turn));
-                    const Vec3 up = Eye().Object()->Up();
-                    for (size_t i = 0; i < discs.size(); ++i) {
-                        const OpeningView::Disc& disc = discs[i];
-                        const PlanetInfoScalar& display = DisplayOf(level->PlanetsData()[i]->Population());
-                        const float growth = display.GrowthAt(PixelsOf(disc.center, 1));
-                        EXPECT_TRUE(
-                            Inside(Eye().ScreenBoundsOfDisc(disc.center, display.Reach(growth)), Screen::SafeArea()))
-                            << "planet " << i;
-                        const Rect ring = Eye().ScreenBoundsOfDisc(disc.center, disc.ring);
-                        const Rect count = Eye().ScreenBoundsOfDisc(disc.center + up * disc.countHeight,
-                                                                    display.CountRadius() * growth);
-                        for (size_t other = 0; other < discs.size(); ++other) {
-                            if (other == i) continue;
-                            const Rect otherRing = Eye().ScreenBoundsOfDisc(discs[other].center, discs[other].ring);
-                            EXPECT_TRUE(AreApart(ring, otherRing) && AreApart(count, otherRing))
-                                << "planet " << i << " over " << other;
-                        }
+            FromEachWindowAndTurn(windows, pivot, opening, [&](const Window& window, float turn) {
+                SCOPED_TRACE(fmt::format("difficulty {}, seed {}, {}x{}, turned by {}", difficulty, seed, window.size.x,
+                                         window.size.y, turn));
+                const Vec3 up = Eye().Object()->Up();
+                for (size_t i = 0; i < discs.size(); ++i) {
+                    const OpeningView::Disc& disc = discs[i];
+                    const PlanetInfoScalar& display = DisplayOf(level->PlanetsData()[i]->Population());
+                    const float growth = display.GrowthAt(PixelsOf(disc.center, 1));
+                    EXPECT_TRUE(
+                        Inside(Eye().ScreenBoundsOfDisc(disc.center, display.Reach(growth)), Screen::SafeArea()))
+                        << "planet " << i;
+                    const Rect ring = Eye().ScreenBoundsOfDisc(disc.center, disc.ring);
+                    const Rect count =
+                        Eye().ScreenBoundsOfDisc(disc.center + up * disc.countHeight, display.CountRadius() * growth);
+                    for (size_t other = 0; other < discs.size(); ++other) {
+                        if (other == i) continue;
+                        const Rect otherRing = Eye().ScreenBoundsOfDisc(discs[other].center, discs[other].ring);
+                        EXPECT_TRUE(AreApart(ring, otherRing) && AreApart(count, otherRing))
+                            << "planet " << i << " over " << other;
                     }
                 }
-            }
+            });
         }
     }
 }
