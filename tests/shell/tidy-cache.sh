@@ -7,8 +7,9 @@ cd "$(mktemp -d)" || exit 1
 trap 'rm -rf "$PWD"' EXIT
 failures=0
 
-# A clang-tidy that notes which files it checks, and finds fault with any file that says FINDING, and with one that
-# defines `clash` twice, as files joined in a unit can. It notes a unit by the files that it joins, as a+b.cpp.
+# A clang-tidy that notes which files it checks, and finds fault with any file that says FINDING, and with a text that
+# says "CLASH" twice, as files joined in a unit can clash in ways that a reading of what they declare cannot foresee.
+# It notes a unit by the files that it joins, as a+b.cpp.
 mkdir bin build
 cat >bin/clang-tidy-16 <<'EOF'
 #!/usr/bin/env bash
@@ -26,8 +27,8 @@ else
     text=$(<"$file")
 fi
 echo "2 warnings generated." >&2
-if grep -q FINDING <<<"$text" || (($(grep -c '^int clash;' <<<"$text") > 1)); then
-    line=$(grep -nm1 'FINDING\|^int clash;' "$file" | cut -d: -f1)
+if grep -q FINDING <<<"$text" || (($(grep -c '"CLASH"' <<<"$text") > 1)); then
+    line=$(grep -nm1 'FINDING\|"CLASH"' "$file" | cut -d: -f1)
     echo "$file:${line:-1}:1: error: a finding [fake-check]"
     exit 1
 fi
@@ -107,14 +108,46 @@ echo 'int FINDING;' >>b.cpp
 check "a finding in a unit" 1 "a+b.cpp a.cpp b.cpp" "$PWD/b.cpp:3:1: error: a finding [fake-check]"
 sed -i 's/FINDING/mended/' b.cpp
 check "a mended finding in a unit" 0 "a+b.cpp"
-echo 'int clash;' | tee -a a.cpp >>b.cpp
+echo 'int clashA() { return sizeof("CLASH"); }' >>a.cpp
+echo 'int clashB() { return sizeof("CLASH"); }' >>b.cpp
 check "a clash between the files of a unit" 0 "a+b.cpp a.cpp b.cpp"
 check "nothing, after a clash" 0 -
+sed -i '/"CLASH"/d' a.cpp b.cpp
+cp a.cpp a.kept && cp b.cpp b.kept
+# Files that would not compile together, or would be checked otherwise than alone, are not joined in the first place.
+# Each case is what the two files say besides their own function, and the unit they are joined in, if any: a file that
+# opens a namespace to what follows goes last.
+pairs=(
+    'namespace { int limit = 1; }|namespace { int limit = 2; }|apart'
+    'namespace { int aLimit = 1; }|namespace { int bLimit = 2; }|a+b'
+    '#define LIMIT 2|int LIMIT = 1;|apart'
+    'using namespace x;|using namespace y;|apart'
+    'using namespace x; int f() { return g(); }|int g();|apart'
+    'using namespace x; int f() { return h(); }|int g();|b+a'
+    'using x::y; int f() { return y(); }|using x::y; int g() { return y(); }|a+b'
+    'using x::y;|using x::y; int g() { return y(); }|apart'
+    'using x::y; int f() { return y(); }|using z::y; int g() { return y(); }|apart'
+    'int Planet::Start() { return 1; }|int Ship::Start() { return 2; }|a+b'
+    'int Planet::Start() { return 1; }|int Planet::Start() { return 2; }|apart'
+    'TEST(Planet, Grows) {}|TEST(Planet, Shrinks) {}|a+b'
+    'TEST(Planet, Grows) {}|TEST_F(Planet, Grows) {}|apart'
+    'struct Fleet { int size; };|class Fleet;|apart'
+    'namespace battle { int count; }|namespace ui { int count; }|a+b'
+    'template <class T> T twice(T x) { return x + x; }|int twice(int x);|apart'
+)
+for pair in "${pairs[@]}"; do
+    IFS='|' read -r first second joined <<<"$pair"
+    printf '%s\nint a() { return 1; }\n' "$first" >a.cpp
+    printf '%s\nint b() { return 2; }\n' "$second" >b.cpp
+    expected="a.cpp b.cpp"
+    [[ $joined == apart ]] || expected="$joined.cpp"
+    cache=$PWD/cache-pairs-$RANDOM check "$first, beside $second" 0 "$expected"
+done
+mv a.kept a.cpp && mv b.kept b.cpp
 # A unit holds files of other folders too, and each of them still finds the header next to it that it names in quotes,
 # not one of the same name that the compile command's folders hold.
-sed -i '/^int clash;/d' a.cpp b.cpp
 mkdir other
-printf '#include "own.h"\nint c() { return OWN; }\n' >other/c.cpp
+printf '#include "own.h"\nint own() { return OWN; }\n' >other/c.cpp
 echo '#define OWN 3' >other/own.h
 echo 'int FINDING;' >sub/own.h
 sources="a b other/c"

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # tidy-units.sh RUN_TIDY: with the real clang-tidy, files checked together in a unit are held to what each would be
 # held to alone: the analyzer still follows a function of one file on its own, though another file's function calls
-# it; two files that each define a name of their own do not fail together; and a header that two files include is no
-# duplicate include. The project is a few lines with no library headers, so that it is checked in seconds.
+# it; two files that each define a name of their own are not joined, and where only the compiler can tell that they
+# clash, do not fail together; a using-declaration that one file leaves unused is found, though another uses its own;
+# and a header that two files include is no duplicate include. The project is a few lines with no library headers, so that it is checked in seconds.
 set -u
 run_tidy=$1
 cd "$(mktemp -d)" || exit 1
 trap 'rm -rf "$PWD"' EXIT
 failures=0
 mkdir build
-printf '%s\n' "Checks: '-*,clang-analyzer-core.*,readability-duplicate-include'" "WarningsAsErrors: '*'" >.clang-tidy
+printf '%s\n' "Checks: '-*,clang-analyzer-core.*,readability-duplicate-include,misc-unused-using-decls'" \
+    "WarningsAsErrors: '*'" >.clang-tidy
 
 # deref.cpp's own function dereferences a pointer that it has just found null; caller.cpp calls it with a good one.
 cat >deref.cpp <<'CPP'
@@ -20,8 +22,9 @@ int Deref(int *p) {
     return *p + 1;
 }
 CPP
+echo 'int Deref(int *p);' >deref.h
 cat >caller.cpp <<'CPP'
-int Deref(int *p);
+#include "deref.h"
 int Caller() {
     int x = 4;
     return Deref(&x);
@@ -35,7 +38,15 @@ done
 for name in third fourth; do
     printf '#include "shared.h"\nint %s() { return Shared; }\n' "$name" >"$name.cpp"
 done
-printf '#pragma once\nconstexpr int Shared = 1;\n' >shared.h
+printf '#pragma once\nconstexpr int Shared = 1;\n#define DEFINE_LIMIT(n) constexpr int Limit = n;\n' >shared.h
+# Two that each define a limit through a macro, which only the compiler reads.
+for name in fifth sixth; do
+    printf '#include "shared.h"\nnamespace {\nDEFINE_LIMIT(3)\n}\nint %s() { return Limit; }\n' "$name" >"$name.cpp"
+done
+# Two that bring in one name, of which only the second uses it.
+printf 'namespace space {\nint Get();\n}\n' >space.h
+printf '#include "space.h"\nusing space::Get;\nint Unused() { return 1; }\n' >unused.cpp
+printf '#include "space.h"\nusing space::Get;\nint Used() { return Get(); }\n' >used.cpp
 
 # check WHAT STATUS FILES SAYS...: runs run-tidy.py on FILES, passes if it fails or not as STATUS says and its output
 # holds each of SAYS, and holds none of the lines that follow "!".
@@ -68,8 +79,11 @@ check() {
 
 check "a function that another file of its unit calls" 1 "caller.cpp deref.cpp" \
     "2 files together" "$PWD/deref.cpp:3:16: error: Dereference of null pointer"
-check "names of their own" 0 "first.cpp second.cpp" "2 files together" "-quiet $PWD/first.cpp" \
+check "names of their own" 0 "first.cpp second.cpp" "!files together" "-quiet $PWD/first.cpp" \
     "-quiet $PWD/second.cpp"
+check "names of their own that a macro defines" 0 "fifth.cpp sixth.cpp" "2 files together" "-quiet $PWD/fifth.cpp" \
+    "-quiet $PWD/sixth.cpp"
+check "a using-declaration left unused" 1 "unused.cpp used.cpp" "$PWD/unused.cpp:2:14: error: using decl 'Get' is unused"
 check "a header of both" 0 "third.cpp fourth.cpp" "2 files together" "!-quiet $PWD/third.cpp" \
     "!-quiet $PWD/fourth.cpp"
 exit $((failures > 0))

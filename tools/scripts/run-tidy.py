@@ -4,17 +4,18 @@ finding fails.
 
 Most of clang-tidy's time on a file goes to the standard library and the other headers it includes, parsed and matched
 again for every file. So files that share their compile command are first checked together, up to --unit-size (8) at a
-time in order of their paths, as one text that holds each file in turn: the headers then cost once for them all. A unit
-that passes clean clears all of its files. A finding in a unit, including one that only joining the files caused (two
-files that each define the same name in their own anonymous namespace), has the files that it points into checked
-alone and the others together again, or the unit checked in halves where it points into none; down to single files,
-which are checked as they stand. So every finding that is reported is one of a file checked on its own.
+time, as one text that holds each file in turn: the headers then cost once for them all. A quick reading of each file
+(see Reading) keeps apart files that would clash when joined, such as two that each define the same name in their own
+anonymous namespace, and otherwise fills units in order of the files' paths. A unit that passes clean clears all of its
+files. A finding in a unit, including a clash that the reading missed, has the files that it points into checked alone
+and the others together again, or the unit checked in halves where it points into none; down to single files, which
+are checked as they stand. So every finding that is reported is one of a file checked on its own.
 
-What joining can hide, as far as is known: a using-declaration that one file leaves unused, where a later file of its
-unit declares the same name and uses it (misc-unused-using-decls); and a global that one file initialises from
-another file's global, where that file comes earlier in the unit (cppcoreguidelines-interfaces-global-init; no header
-here declares a variable extern, so it cannot happen today). The analyzer follows each function of a unit on its own
-too, as it would in a file alone, not only from its callers in other files.
+What joining can hide, as far as is known: a global that one file initialises from another file's global, where that
+file comes earlier in the unit (cppcoreguidelines-interfaces-global-init; no header here declares a variable extern, so
+it cannot happen today). A using-declaration that one file leaves unused cannot pass as used for another's sake, as the
+reading joins two files that bring in the same name only while each uses it. The analyzer follows each function of a
+unit on its own too, as it would in a file alone, not only from its callers in other files.
 
 Like ccache for the compiler, it keeps a note of each file and unit that it checked clean, and skips it next time while
 nothing that can change its findings has changed. A note's name is a hash of all of that: clang-tidy's version, every
@@ -28,6 +29,7 @@ CLANG_PREPROCESSOR name the two tools, clang-tidy-16 and clang++-16 unless set. 
 is left alone, with one warning, and every file is checked.
 """
 import argparse
+import collections
 import concurrent.futures
 import hashlib
 import json
@@ -336,6 +338,200 @@ class Unit:
                 'arguments': [*self.flags, *EVERY_FUNCTION_ON_ITS_OWN, '-c', target]}
 
 
+# What a reading of a file's text looks at: its comments, literals and preprocessor lines (with their continuations),
+# and its words and marks.
+COMMENT_OR_LITERAL = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]{0,16})\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"|'
+                                r"'(?:[^'\\\n]|\\.)*'", re.DOTALL)
+DIRECTIVE = re.compile(r'^[ \t]*#(?:[^\n]*\\\n)*[^\n]*', re.MULTILINE)
+DEFINE = re.compile(r'^[ \t]*#[ \t]*define[ \t]+(\w+)', re.MULTILINE)
+TOKEN = re.compile(r"\d[\w.']*|[A-Za-z_]\w*|::|\S")
+WORD = re.compile(r'[A-Za-z_]\w*')
+# Words that are never the name that a declaration declares.
+KEYWORDS = frozenset("""alignas alignof auto bool char char8_t char16_t char32_t class concept const consteval constexpr
+    constinit decltype double enum explicit extern final float friend inline int long mutable namespace noexcept
+    operator override private protected public register requires short signed static static_assert struct template
+    thread_local typedef typename union unsigned using virtual void volatile wchar_t delete default return
+    true false nullptr this sizeof new co_await""".split())
+
+
+class Reading:
+    """A rough reading of what a file declares at namespace scope, where a file joined after it in one text would meet
+    it: the names it declares there (qualified by their namespaces), the macros it defines, the names it brings in with
+    a using-declaration, whether it opens a namespace to what follows with a using-directive, and every word it uses.
+    Two files join in a unit when neither declares what the other does, neither's macros or using-declarations meet a
+    word of the other, and no more than one opens a namespace, and that one uses no name that the others declare. What
+    the reading misses costs only a split of the unit (see Unit.split), never a finding."""
+
+    def __init__(self, path, text):
+        self.path = path
+        bare = COMMENT_OR_LITERAL.sub(lambda match: '"' if match.group(0)[0] in '"R' else ' ', text)
+        self.macros = set(DEFINE.findall(bare))
+        self.words = collections.Counter(WORD.findall(bare))
+        self.declared = set()
+        self.introduced = set()  # the declared names that unqualified lookup can find
+        self.brought_in = {}  # a using-declaration's name, and what it names
+        self.opens_namespaces = False
+        self.read(TOKEN.findall(DIRECTIVE.sub(' ', bare)))
+
+    @staticmethod
+    def of(path):
+        try:
+            with open(path, encoding='utf-8', errors='surrogateescape') as source:
+                return Reading(path, source.read())
+        except OSError:
+            return Reading(path, '')
+
+    def joins(self, other):
+        if self.declared & other.declared or self.opens_namespaces and other.opens_namespaces:
+            return False
+        return self.meets(other) and other.meets(self)
+
+    def meets(self, other):
+        """Whether what this brings to the files that follow it leaves OTHER as it would be alone."""
+        if any(macro in other.words for macro in self.macros):
+            return False
+        if self.opens_namespaces and any(name in self.words for name in other.introduced):
+            return False
+        for name, named in self.brought_in.items():
+            if name not in other.words:
+                continue
+            # The same using-declaration in both is harmless while each file uses the name, so that neither's can
+            # pass as used for the other's sake.
+            if other.brought_in.get(name) != named or self.words[name] < 2 or other.words[name] < 2:
+                return False
+        return not any(name in other.introduced or other.opens_namespaces for name in self.brought_in
+                       if name in other.words and name not in other.brought_in)
+
+    def read(self, tokens):
+        """Walks the declarations at namespace scope, skipping the bodies of functions, classes and initialisers."""
+        spaces = []
+        declaration = []
+        index = 0
+        while index < len(tokens):
+            token = tokens[index]
+            index += 1
+            if token == '{':
+                if declaration[:1] == ['inline']:
+                    declaration = declaration[1:]
+                if declaration[:1] == ['namespace'] or declaration[:2] == ['extern', '"']:
+                    spaces.append(''.join(token for token in declaration[1:] if token != '"'))
+                else:
+                    self.declare(declaration, spaces)
+                    index = skip_braces(tokens, index)
+                declaration = []
+            elif token == '}':
+                if spaces:
+                    spaces.pop()
+                declaration = []
+            elif token == ';':
+                self.declare(declaration, spaces)
+                declaration = []
+            else:
+                declaration.append(token)
+
+    def declare(self, tokens, spaces):
+        """Notes the names that one declaration at namespace scope declares."""
+        prefix = ''.join(f'{space}::' for space in spaces if space)
+        while tokens[:1] == ['template'] and tokens[1:2] == ['<']:
+            tokens = tokens[skip_angles(tokens, 1):]
+        if not tokens:
+            return
+        if tokens[0] == 'using':
+            if tokens[1:2] == ['namespace']:
+                self.opens_namespaces = True
+            elif '=' in tokens:
+                self.introduce(prefix, tokens[1:2])
+            elif WORD.fullmatch(tokens[-1]):
+                self.brought_in[tokens[-1]] = ''.join(token for token in tokens[1:] if token != 'typename')
+            return
+        if tokens[0] == 'namespace':  # an alias
+            self.introduce(prefix, tokens[1:2])
+            return
+        for at, token in enumerate(tokens):
+            if token in ('class', 'struct', 'union', 'enum'):
+                names = [name for name in tokens[at + 1:] if WORD.fullmatch(name) and name not in KEYWORDS]
+                self.introduce(prefix, names[:1])
+                return
+            if token not in KEYWORDS:
+                break
+        if tokens[0].isupper() and tokens[1:2] == ['(']:
+            # A macro such as a test's, whose first words name what it defines.
+            words = [token for token in tokens[2:skip_parentheses(tokens, 1)] if WORD.fullmatch(token)]
+            self.declared.add(f'{prefix}({",".join(words[:2])})')
+            return
+        depth = angles = 0
+        initialising = False
+        for at, token in enumerate(tokens):
+            if token in '([':
+                depth += 1
+            elif token in ')]':
+                depth -= 1
+            elif token == '<' and at and WORD.fullmatch(tokens[at - 1]):
+                angles += 1
+            elif token == '>' and angles:
+                angles -= 1
+            elif depth == 0 and angles == 0:
+                if token == '=':
+                    initialising = True
+                elif token == ',':
+                    initialising = False
+                elif token == ':' and '(' in tokens[:at]:
+                    return  # a constructor's initialisers follow
+                elif token == 'operator':
+                    self.declared.add(prefix + ''.join(tokens[at:]))
+                    return
+                elif (not initialising and WORD.fullmatch(token) and token not in KEYWORDS and
+                      tokens[at + 1:at + 2] in ([], ['('], ['='], ['{'], ['['], [','], [':'])):
+                    name = token
+                    before = at
+                    while before >= 2 and tokens[before - 1] == '::' and WORD.fullmatch(tokens[before - 2]):
+                        name = f'{tokens[before - 2]}::{name}'
+                        before -= 2
+                    if name == token:
+                        self.introduce(prefix, [name])
+                    else:
+                        self.declared.add(prefix + name)  # a member of a class, defined outside it
+
+
+    def introduce(self, prefix, names):
+        self.declared.update(prefix + name for name in names)
+        self.introduced.update(names)
+
+
+def skip_braces(tokens, index):
+    """The index after the brace that closes the one before INDEX."""
+    depth = 1
+    while index < len(tokens) and depth:
+        depth += {'{': 1, '}': -1}.get(tokens[index], 0)
+        index += 1
+    return index
+
+
+def skip_angles(tokens, index):
+    """The index after the > that closes the < at INDEX; a > within parentheses closes nothing."""
+    angles = parentheses = 0
+    while index < len(tokens):
+        token = tokens[index]
+        index += 1
+        parentheses += {'(': 1, ')': -1}.get(token, 0)
+        if parentheses == 0:
+            angles += {'<': 1, '>': -1}.get(token, 0)
+            if angles == 0:
+                return index
+    return index
+
+
+def skip_parentheses(tokens, index):
+    """The index of the parenthesis that closes the one at INDEX."""
+    depth = 0
+    while index < len(tokens):
+        depth += {'(': 1, ')': -1}.get(tokens[index], 0)
+        if depth == 0:
+            return index
+        index += 1
+    return index
+
+
 def flags_of(entry, path):
     """A compile command without its source file and what names its output, or None where it names no source."""
     arguments = compile_arguments(entry)
@@ -356,9 +552,10 @@ def flags_of(entry, path):
 
 
 def units_of(files, size, root):
-    """Groups the files into units: those with one compile command but for the file, in order of their paths, up to SIZE
-    at a time. A file with more than one command, or under a .clang-tidy of its own below the project's, is one alone.
-    The largest come first, so that none is left to the end of the run."""
+    """Groups the files into units: those with one compile command but for the file, up to SIZE at a time, each file in
+    order of their paths going into the first unit that has room and that it would not clash with (see Reading). A file
+    with more than one command, or under a .clang-tidy of its own below the project's, is one alone. The largest units
+    come first, so that none is left to the end of the run."""
     groups = {}
     units = []
     top = os.path.join(root, '.clang-tidy')
@@ -371,8 +568,19 @@ def units_of(files, size, root):
             continue
         groups.setdefault((entries[0]['directory'], tuple(flags)), []).append(path)
     for (directory, flags), paths in groups.items():
-        for begin in range(0, len(paths), max(1, size)):
-            units.append(Unit(directory, list(flags), paths[begin:begin + max(1, size)], files))
+        packed = []
+        for path in paths:
+            reading = Reading.of(path)
+            into = next((unit for unit in packed if len(unit) < max(1, size) and
+                         all(reading.joins(other) for other in unit)), None)
+            if into is None:
+                packed.append([reading])
+            else:
+                into.append(reading)
+        for unit in packed:
+            # A file that opens a namespace to the rest of the text goes last, where no other file follows it.
+            ordered = sorted(unit, key=lambda reading: reading.opens_namespaces)
+            units.append(Unit(directory, list(flags), [reading.path for reading in ordered], files))
     return sorted(units, key=Unit.size, reverse=True)
 
 
