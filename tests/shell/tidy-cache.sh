@@ -124,8 +124,16 @@ pairs=(
     'using namespace x;|using namespace y;|apart'
     'using namespace x; int f() { return g(); }|int g();|apart'
     'using namespace x; int f() { return h(); }|int g();|b+a'
-    'using x::y; int f() { return y(); }|using x::y; int g() { return y(); }|a+b'
+    'using x::y; int f() { return y(); }|using x::y; int g() { return y(); }|apart'
     'using x::y;|using x::y; int g() { return y(); }|apart'
+    'using x::y; int f() { return x::y(); }|using x::y; int g() { return y(); }|apart'
+    'namespace { constexpr int limit = 3; }|int g() { return limit; }|apart'
+    'static int limit = 3;|int g() { return limit; }|apart'
+    'int limit = 3;|int g() { return limit; }|a+b'
+    'enum Side { left, right };|enum Hand { left = 2, other };|apart'
+    'namespace { enum Side { left }; }|int g() { return left; }|apart'
+    'constexpr int big = 1'"'"'000; constexpr int limit = 2'"'"'000;|int g() { return limit; }|apart'
+    '#pragma GCC diagnostic ignored "-Wunused"|#pragma GCC diagnostic ignored "-Wshadow"|apart'
     'using x::y; int f() { return y(); }|using z::y; int g() { return y(); }|apart'
     'int Planet::Start() { return 1; }|int Ship::Start() { return 2; }|a+b'
     'int Planet::Start() { return 1; }|int Planet::Start() { return 2; }|apart'
@@ -135,13 +143,15 @@ pairs=(
     'namespace battle { int count; }|namespace ui { int count; }|a+b'
     'template <class T> T twice(T x) { return x + x; }|int twice(int x);|apart'
 )
+pair_cache=0
 for pair in "${pairs[@]}"; do
     IFS='|' read -r first second joined <<<"$pair"
     printf '%s\nint a() { return 1; }\n' "$first" >a.cpp
     printf '%s\nint b() { return 2; }\n' "$second" >b.cpp
     expected="a.cpp b.cpp"
     [[ $joined == apart ]] || expected="$joined.cpp"
-    cache=$PWD/cache-pairs-$RANDOM check "$first, beside $second" 0 "$expected"
+    pair_cache=$((pair_cache + 1))
+    cache=$PWD/cache-pair-$pair_cache check "$first, beside $second" 0 "$expected"
 done
 mv a.kept a.cpp && mv b.kept b.cpp
 # A unit holds files of other folders too, and each of them still finds the header next to it that it names in quotes,

@@ -2,8 +2,9 @@
 # tidy-units.sh RUN_TIDY: with the real clang-tidy, files checked together in a unit are held to what each would be
 # held to alone: the analyzer still follows a function of one file on its own, though another file's function calls
 # it; two files that each define a name of their own are not joined, and where only the compiler can tell that they
-# clash, do not fail together; a using-declaration that one file leaves unused is found, though another uses its own;
-# and a header that two files include is no duplicate include. The project is a few lines with no library headers, so that it is checked in seconds.
+# clash, do not fail together; a using-declaration or a constant that one file leaves unused is found, though another
+# file uses a name of the same spelling; and a header that two files include is no duplicate include. The project is a
+# few lines with no library headers, so that it is checked in seconds.
 set -u
 run_tidy=$1
 cd "$(mktemp -d)" || exit 1
@@ -43,9 +44,13 @@ printf '#pragma once\nconstexpr int Shared = 1;\n#define DEFINE_LIMIT(n) constex
 for name in fifth sixth; do
     printf '#include "shared.h"\nnamespace {\nDEFINE_LIMIT(3)\n}\nint %s() { return Limit; }\n' "$name" >"$name.cpp"
 done
-# Two that bring in one name, of which only the second uses it.
+# Two that bring in one name, of which only the second uses it; and one with a limit of its own that it never uses,
+# beside one that uses a limit of the same name from a header.
+printf 'namespace game {\nconstexpr int Limit = 5;\n}\n' >limits.h
+printf 'namespace game::ui {\nnamespace {\nconstexpr int Limit = 3;\n}\nint Narrow() { return 1; }\n}\n' >narrow.cpp
+printf '#include "limits.h"\nnamespace game::ui {\nint Wide() { return Limit; }\n}\n' >wide.cpp
 printf 'namespace space {\nint Get();\n}\n' >space.h
-printf '#include "space.h"\nusing space::Get;\nint Unused() { return 1; }\n' >unused.cpp
+printf '#include "space.h"\nusing space::Get;\nint Unused() { return space::Get(); }\n' >unused.cpp
 printf '#include "space.h"\nusing space::Get;\nint Used() { return Get(); }\n' >used.cpp
 
 # check WHAT STATUS FILES SAYS...: runs run-tidy.py on FILES, passes if it fails or not as STATUS says and its output
@@ -57,7 +62,7 @@ check() {
         echo '['
         for file in $files; do
             echo "$comma{\"directory\": \"$PWD/build\", \"file\": \"$PWD/$file\","
-            echo " \"command\": \"/usr/bin/c++ -std=c++20 -I$PWD -o $file.o -c $PWD/$file\"}"
+            echo " \"command\": \"/usr/bin/c++ -std=c++20 -Wall -I$PWD -o $file.o -c $PWD/$file\"}"
             comma=,
         done
         echo ']'
@@ -83,7 +88,9 @@ check "names of their own" 0 "first.cpp second.cpp" "!files together" "-quiet $P
     "-quiet $PWD/second.cpp"
 check "names of their own that a macro defines" 0 "fifth.cpp sixth.cpp" "2 files together" "-quiet $PWD/fifth.cpp" \
     "-quiet $PWD/sixth.cpp"
-check "a using-declaration left unused" 1 "unused.cpp used.cpp" "$PWD/unused.cpp:2:14: error: using decl 'Get' is unused"
+check "a using-declaration left unused" 1 "unused.cpp used.cpp" \
+    "$PWD/unused.cpp:2:14: error: using decl 'Get' is unused"
+check "a limit left unused" 1 "narrow.cpp wide.cpp" "$PWD/narrow.cpp:3:15: error: unused variable 'Limit'"
 check "a header of both" 0 "third.cpp fourth.cpp" "2 files together" "!-quiet $PWD/third.cpp" \
     "!-quiet $PWD/fourth.cpp"
 exit $((failures > 0))

@@ -11,11 +11,12 @@ files. A finding in a unit, including a clash that the reading missed, has the f
 and the others together again, or the unit checked in halves where it points into none; down to single files, which
 are checked as they stand. So every finding that is reported is one of a file checked on its own.
 
-What joining can hide, as far as is known: a global that one file initialises from another file's global, where that
-file comes earlier in the unit (cppcoreguidelines-interfaces-global-init; no header here declares a variable extern, so
-it cannot happen today). A using-declaration that one file leaves unused cannot pass as used for another's sake, as the
-reading joins two files that bring in the same name only while each uses it. The analyzer follows each function of a
-unit on its own too, as it would in a file alone, not only from its callers in other files.
+What joining can hide, as far as is known, is what the reading cannot see: a name that a macro declares where no
+semicolon ends the macro's call, which a later file's word of the same spelling can make pass as used or mean otherwise;
+and a global that one file initialises from another file's global, where that file comes earlier in the unit
+(cppcoreguidelines-interfaces-global-init; no header here declares a variable extern, so it cannot happen today). The
+analyzer follows each function of a unit on its own too, as it would in a file alone, not only from its callers in
+other files.
 
 Like ccache for the compiler, it keeps a note of each file and unit that it checked clean, and skips it next time while
 nothing that can change its findings has changed. A note's name is a hash of all of that: clang-tidy's version, every
@@ -338,12 +339,13 @@ class Unit:
                 'arguments': [*self.flags, *EVERY_FUNCTION_ON_ITS_OWN, '-c', target]}
 
 
-# What a reading of a file's text looks at: its comments, literals and preprocessor lines (with their continuations),
-# and its words and marks.
-COMMENT_OR_LITERAL = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]{0,16})\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"|'
-                                r"'(?:[^'\\\n]|\\.)*'", re.DOTALL)
+# What a reading of a file's text looks at: its numbers, comments, literals and preprocessor lines (with their
+# continuations), and its words and marks. A number comes first, so that its digit separators read as no literal.
+COMMENT_OR_LITERAL = re.compile(r"(?<![\w.])\d[\w.']*|//[^\n]*|/\*.*?\*/|R\"([^(\s]{0,16})\(.*?\)\1\"|"
+                                r'"(?:[^"\\\n]|\\.)*"|' r"'(?:[^'\\\n]|\\.)*'", re.DOTALL)
 DIRECTIVE = re.compile(r'^[ \t]*#(?:[^\n]*\\\n)*[^\n]*', re.MULTILINE)
 DEFINE = re.compile(r'^[ \t]*#[ \t]*define[ \t]+(\w+)', re.MULTILINE)
+PRAGMA = re.compile(r'^[ \t]*#[ \t]*pragma[ \t]+(?!once\b)', re.MULTILINE)
 TOKEN = re.compile(r"\d[\w.']*|[A-Za-z_]\w*|::|\S")
 WORD = re.compile(r'[A-Za-z_]\w*')
 # Words that are never the name that a declaration declares.
@@ -354,24 +356,35 @@ KEYWORDS = frozenset("""alignas alignof auto bool char char8_t char16_t char32_t
     true false nullptr this sizeof new co_await""".split())
 
 
+def blank(match):
+    """A comment as a space and a literal as a quote; a number as it stands."""
+    text = match.group(0)
+    if text[0].isdigit():
+        return text
+    return '"' if text[0] in '"R' else ' '
+
+
 class Reading:
     """A rough reading of what a file declares at namespace scope, where a file joined after it in one text would meet
-    it: the names it declares there (qualified by their namespaces), the macros it defines, the names it brings in with
-    a using-declaration, whether it opens a namespace to what follows with a using-directive, and every word it uses.
-    Two files join in a unit when neither declares what the other does, neither's macros or using-declarations meet a
-    word of the other, and no more than one opens a namespace, and that one uses no name that the others declare. What
-    the reading misses costs only a split of the unit (see Unit.split), never a finding."""
+    it: the names it declares there (qualified by their namespaces), the names it brings in with using-declarations, the
+    macros it defines, whether it leaks into what follows it (with a using-directive, a macro or a pragma), and every
+    word it uses. Two files join in a unit when neither declares what the other does, no name that either declares,
+    brings in or defines is a word of the other, and at most one leaks, which then goes last. So neither file can
+    change what a name of the other means, nor make a declaration of the other that is unused there pass as used. What
+    the reading misses that the compiler finds costs only a split of the unit (see Unit.split)."""
 
     def __init__(self, path, text):
         self.path = path
-        bare = COMMENT_OR_LITERAL.sub(lambda match: '"' if match.group(0)[0] in '"R' else ' ', text)
+        bare = COMMENT_OR_LITERAL.sub(blank, text)
         self.macros = set(DEFINE.findall(bare))
-        self.words = collections.Counter(WORD.findall(bare))
+        self.words = set(WORD.findall(bare))
         self.declared = set()
         self.introduced = set()  # the declared names that unqualified lookup can find
-        self.brought_in = {}  # a using-declaration's name, and what it names
+        self.internal = set()  # of those, the ones that no other file can mean, and that can go unused
+        self.brought_in = set()  # the names of using-declarations
         self.opens_namespaces = False
         self.read(TOKEN.findall(DIRECTIVE.sub(' ', bare)))
+        self.leaks = self.opens_namespaces or bool(self.macros) or bool(PRAGMA.search(bare))
 
     @staticmethod
     def of(path):
@@ -382,25 +395,16 @@ class Reading:
             return Reading(path, '')
 
     def joins(self, other):
-        if self.declared & other.declared or self.opens_namespaces and other.opens_namespaces:
+        if self.declared & other.declared or self.leaks and other.leaks:
             return False
-        return self.meets(other) and other.meets(self)
+        return self.keeps(other) and other.keeps(self)
 
-    def meets(self, other):
-        """Whether what this brings to the files that follow it leaves OTHER as it would be alone."""
-        if any(macro in other.words for macro in self.macros):
-            return False
+    def keeps(self, other):
+        """Whether nothing that this brings to the joined text is a word of OTHER, nor a name of OTHER's own what this
+        opens a namespace to."""
         if self.opens_namespaces and any(name in self.words for name in other.introduced):
             return False
-        for name, named in self.brought_in.items():
-            if name not in other.words:
-                continue
-            # The same using-declaration in both is harmless while each file uses the name, so that neither's can
-            # pass as used for the other's sake.
-            if other.brought_in.get(name) != named or self.words[name] < 2 or other.words[name] < 2:
-                return False
-        return not any(name in other.introduced or other.opens_namespaces for name in self.brought_in
-                       if name in other.words and name not in other.brought_in)
+        return not any(name in other.words for name in (*self.internal, *self.brought_in, *self.macros))
 
     def read(self, tokens):
         """Walks the declarations at namespace scope, skipping the bodies of functions, classes and initialisers."""
@@ -417,7 +421,10 @@ class Reading:
                     spaces.append(''.join(token for token in declaration[1:] if token != '"'))
                 else:
                     self.declare(declaration, spaces)
-                    index = skip_braces(tokens, index)
+                    end = skip_braces(tokens, index)
+                    if 'enum' in declaration and not {'class', 'struct'} & set(declaration):
+                        self.note_enumerators(tokens[index:end - 1], spaces)
+                    index = end
                 declaration = []
             elif token == '}':
                 if spaces:
@@ -432,25 +439,28 @@ class Reading:
     def declare(self, tokens, spaces):
         """Notes the names that one declaration at namespace scope declares."""
         prefix = ''.join(f'{space}::' for space in spaces if space)
+        hidden = '' in spaces  # in an anonymous namespace
         while tokens[:1] == ['template'] and tokens[1:2] == ['<']:
             tokens = tokens[skip_angles(tokens, 1):]
         if not tokens:
             return
+        head = tokens[:next((at for at, token in enumerate(tokens) if token in '(={'), len(tokens))]
+        internal = hidden or bool({'static', 'const', 'constexpr'} & set(head))
         if tokens[0] == 'using':
             if tokens[1:2] == ['namespace']:
                 self.opens_namespaces = True
             elif '=' in tokens:
-                self.introduce(prefix, tokens[1:2])
+                self.introduce(prefix, tokens[1:2], hidden)
             elif WORD.fullmatch(tokens[-1]):
-                self.brought_in[tokens[-1]] = ''.join(token for token in tokens[1:] if token != 'typename')
+                self.brought_in.add(tokens[-1])
             return
         if tokens[0] == 'namespace':  # an alias
-            self.introduce(prefix, tokens[1:2])
+            self.introduce(prefix, tokens[1:2], hidden)
             return
         for at, token in enumerate(tokens):
             if token in ('class', 'struct', 'union', 'enum'):
                 names = [name for name in tokens[at + 1:] if WORD.fullmatch(name) and name not in KEYWORDS]
-                self.introduce(prefix, names[:1])
+                self.introduce(prefix, names[:1], hidden)
                 return
             if token not in KEYWORDS:
                 break
@@ -488,14 +498,24 @@ class Reading:
                         name = f'{tokens[before - 2]}::{name}'
                         before -= 2
                     if name == token:
-                        self.introduce(prefix, [name])
+                        self.introduce(prefix, [name], internal)
                     else:
                         self.declared.add(prefix + name)  # a member of a class, defined outside it
 
+    def note_enumerators(self, body, spaces):
+        """Notes the enumerators of an enum whose names stand in the scope around it."""
+        prefix = ''.join(f'{space}::' for space in spaces if space)
+        depth = 0
+        for at, token in enumerate(body):
+            depth += {'(': 1, ')': -1, '{': 1, '}': -1}.get(token, 0)
+            if depth == 0 and WORD.fullmatch(token) and (at == 0 or body[at - 1] == ','):
+                self.introduce(prefix, [token], '' in spaces)
 
-    def introduce(self, prefix, names):
+    def introduce(self, prefix, names, internal):
         self.declared.update(prefix + name for name in names)
         self.introduced.update(names)
+        if internal:
+            self.internal.update(names)
 
 
 def skip_braces(tokens, index):
@@ -578,8 +598,8 @@ def units_of(files, size, root):
             else:
                 into.append(reading)
         for unit in packed:
-            # A file that opens a namespace to the rest of the text goes last, where no other file follows it.
-            ordered = sorted(unit, key=lambda reading: reading.opens_namespaces)
+            # A file that leaks into the rest of the text goes last, where no other file follows it.
+            ordered = sorted(unit, key=lambda reading: reading.leaks)
             units.append(Unit(directory, list(flags), [reading.path for reading in ordered], files))
     return sorted(units, key=Unit.size, reverse=True)
 
