@@ -175,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_HeldOut, BattleMixTest,
 INSTANTIATE_TEST_SUITE_P(DISABLED_Unseen, BattleMixTest,
                          testing::Values(std::pair{25, 7U}, std::pair{12, 5U}, std::pair{26, 2U}, std::pair{19, 6U},
                                          std::pair{27, 3U}, std::pair{22, 1U}));
+// Battles named before the mix's peaks were held under -1 dBTP, and heard only once that was done: levels that no set
+// above plays, and others with seeds that none of them uses.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Fresh, BattleMixTest,
+                         testing::Values(std::pair{9, 2U}, std::pair{11, 6U}, std::pair{13, 4U}, std::pair{30, 7U},
+                                         std::pair{19, 3U}, std::pair{24, 6U}, std::pair{27, 9U}));
 
 TEST_P(BattleMixTest, IsMasteredAndWhatMattersStandsOutOfTheMusic) {
     const Battle battle = HearBattle(GetParam().first, GetParam().second);
