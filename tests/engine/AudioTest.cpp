@@ -148,6 +148,43 @@ TEST_F(AudioTest, CopiesOfOneClipAreTurnedDownTogetherAndEachIsWholeAgainAlone) 
     EXPECT_NEAR(Listen(0.2f).Level() / alone, 1, 0.02f);
 }
 
+TEST_F(AudioTest, WhileACueSoundsTheRestGivesWayInAFadeAndTheCuesDoNot) {
+    AudioSource* music = Play(LongTone, "loop: true");
+    RunFor(0.2f);
+    const float full = Listen(0.2f).Level();
+    // The level of each frame, in decibels against the music alone, and the largest change from one to the next.
+    const auto listenByFrame = [&](float seconds) {
+        std::vector<float> levels;
+        for (int frame = 0; frame < Math::RoundToInt(seconds / FrameSeconds); ++frame) {
+            levels.push_back(20 * std::log10(Listen(FrameSeconds).Level() / full));
+        }
+        return levels;
+    };
+    const auto largestChange = [](const std::vector<float>& levels) {
+        float change = 0;
+        for (size_t i = 1; i < levels.size(); ++i) change = std::max(change, std::abs(levels[i] - levels[i - 1]));
+        return change;
+    };
+
+    // Too quiet to be heard beside the music, the cue still makes it give way, until it has ended.
+    Play(Tone, "volume: 0.01, cue: true");
+    const std::vector<float> dip = listenByFrame(0.3f);
+    EXPECT_LT(largestChange(dip), 2.5f) << "a fade, not a jump";
+    EXPECT_NEAR(dip.back(), -6, 0.5f);
+    RunFor(0.8f);
+    const std::vector<float> rise = listenByFrame(1);
+    EXPECT_LT(largestChange(rise), 2.5f);
+    EXPECT_NEAR(rise.back(), 0, 0.2f);
+
+    music->Stop();
+    Play(LongTone, "cue: true");
+    RunFor(0.2f);
+    const float cue = Listen(0.2f).Level();
+    Play(Tone, "volume: 0.01, cue: true");
+    RunFor(0.2f);
+    EXPECT_NEAR(Listen(0.3f).Level() / cue, 1, 0.02f) << "a cue does not give way to another";
+}
+
 TEST_F(AudioTest, AnOutputOutlivesTheEnginesRun) {
     Play(Tone, "loop: true");
     Play(LongTone);

@@ -117,8 +117,9 @@ TEST_F(MasteringTest, EverySoundIsCleanStartsAtOnceAndCarriesOnASmallSpeaker) {
     }
 }
 
-// Two minutes of a campaign level that the bot plays, as a whole and with the effects muted. The effects alone are the
-// difference, since the same seed plays the same battle. The jingles that end a battle play with the music.
+// Two minutes of a campaign level that the bot plays: as a whole, with the effects muted and with the music muted. The
+// seed plays one battle, sound for sound, whatever is muted. The effects are measured alone, since in the mix the rest
+// gives way to what must be noticed. The jingles that end a battle play with the music.
 struct Battle {
     std::vector<float> mix;
     std::vector<float> music;
@@ -127,7 +128,7 @@ struct Battle {
 };
 
 Battle HearBattle(int level, uint32_t seed) {
-    const auto hear = [&](bool musicOnly) {
+    const auto hear = [&](std::string_view muted) {
         const Vocabulary words;
         const TemporaryFolder data;
         Playtest::Options options;
@@ -135,8 +136,8 @@ Battle HearBattle(int level, uint32_t seed) {
         options.game.engine.contentFolders = {Content::FindFolder()};
         options.dataFolder = data.Path();
         options.listens = true;
-        std::istringstream script(
-            fmt::format("{}start campaign {}\nbot on\nwait 120\n", musicOnly ? "store sfxMuted 1\n" : "", level));
+        std::istringstream script(fmt::format("{}start campaign {}\nbot on\nwait 120\n",
+                                              muted.empty() ? "" : fmt::format("store {} 1\n", muted), level));
         Playtest playtest(words, options);
         for (const ScriptLine& line : ReadScript(script, "battle", words)) playtest.Play(line);
         std::pair heard{playtest.Heard()->Samples(), playtest.Heard()->Starts()};
@@ -144,14 +145,17 @@ Battle HearBattle(int level, uint32_t seed) {
         return heard;
     };
     Battle battle;
-    std::tie(battle.mix, battle.starts) = hear(false);
+    std::tie(battle.mix, battle.starts) = hear("");
     std::vector<Listening::Start> musicStarts;
-    std::tie(battle.music, musicStarts) = hear(true);
+    std::vector<Listening::Start> effectStarts;
+    std::tie(battle.music, musicStarts) = hear("sfxMuted");
+    std::tie(battle.effects, effectStarts) = hear("musicMuted");
     EXPECT_EQ(battle.music.size(), battle.mix.size());
-    EXPECT_EQ(musicStarts.size(), battle.starts.size()) << "the two runs play one battle";
+    EXPECT_EQ(battle.effects.size(), battle.mix.size());
+    EXPECT_EQ(musicStarts, battle.starts) << "muting the effects changes the battle";
+    EXPECT_EQ(effectStarts, battle.starts) << "muting the music changes the battle";
     battle.music.resize(battle.mix.size());
     battle.effects.resize(battle.mix.size());
-    for (size_t i = 0; i < battle.mix.size(); ++i) battle.effects[i] = battle.mix[i] - battle.music[i];
     return battle;
 }
 

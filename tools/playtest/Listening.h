@@ -15,6 +15,8 @@ public:
     struct Start {
         double seconds;
         std::string name;
+
+        friend bool operator==(const Start&, const Start&) = default;
     };
 
     // To be called after each start of the game, whose run ends what was followed before.

@@ -12,6 +12,7 @@ void AudioSource::Declare(Fields& fields) {
     fields.Add("mute", mute);
     fields.Add("positional", positional);
     fields.Add("fullVolumeDistance", fullVolumeDistance);
+    fields.Add("cue", cue);
     fields.Check(
         "volume", [this] { return volume >= 0 && volume <= 1; }, "must be from 0 to 1");
     fields.Check(
@@ -73,7 +74,7 @@ bool AudioSource::Advance(double seconds) {
 void AudioSource::SendTo(Mixer& mixer, const SceneObject* listener, float masterVolume) {
     if (mute || isDropped) return;
 
-    Mixer::Settings settings{.gain = volume * masterVolume, .pitch = std::max(pitch, MinPitch)};
+    Mixer::Settings settings{.gain = volume * masterVolume, .pitch = std::max(pitch, MinPitch), .isCue = cue};
     if (positional && listener) {
         const Vec3 offset = Object()->Position() - listener->Position();
         settings.gain *= fullVolumeDistance / std::max(fullVolumeDistance, glm::length(offset));

@@ -53,6 +53,7 @@ private:
     bool mute = false;
     bool positional = false;         // heard from its object's side, and quieter with distance
     float fullVolumeDistance = 130;  // twice as far away is half as loud
+    bool cue = false;                // what the player must notice: the rest of the mix gives way while it sounds
 
     double time = 0;
     uint64_t voice = 0;  // the mixer's name for this play; 0 for none

@@ -138,8 +138,8 @@ void Mixer::Apply(Voice& voice, const Settings& settings) {
 void Mixer::SetGain(Voice& voice) {
     const auto copies = std::ranges::count_if(
         voices, [&](const Voice& other) { return other.state == Voice::State::Sounding && other.clip == voice.clip; });
-    const float gain =
-        voice.settings.gain * std::pow(static_cast<float>(std::max<std::ptrdiff_t>(copies, 1)), -CrowdDamping);
+    float gain = voice.settings.gain * std::pow(static_cast<float>(std::max<std::ptrdiff_t>(copies, 1)), -CrowdDamping);
+    if (!voice.settings.isCue) gain *= static_cast<float>(std::pow(10, -duck / 20));
     if (gain == voice.gain) return;
 
     voice.gain = gain;
@@ -159,10 +159,20 @@ void Mixer::EndFrame(double elapsed) {
         }
         voice.wasContinued = false;
     }
-    // As copies of a clip begin and end, the others' share of the crowd changes.
+    Duck(elapsed);
+    // As copies of a clip begin and end, the others' share of the crowd changes, and all give way to cues.
     for (Voice& voice : voices) {
         if (voice.state == Voice::State::Sounding) SetGain(voice);
     }
+}
+
+// Evenly in decibels, a frame at a time; OpenAL fades each frame's change of gain, so the dip is smooth.
+void Mixer::Duck(double elapsed) {
+    const bool isCueHeard = std::ranges::any_of(voices, [](const Voice& voice) {
+        return voice.state == Voice::State::Sounding && voice.settings.isCue && voice.settings.gain > 0;
+    });
+    duck = isCueHeard ? std::min(DuckDepth, duck + elapsed * DuckDepth / DuckTime)
+                      : std::max(0.0, duck - elapsed * DuckDepth / UnduckTime);
 }
 
 void Mixer::Free(Voice& voice) {

@@ -14,13 +14,15 @@ struct ALCcontext_struct;
 struct ALCdevice_struct;
 
 // A fixed set of OpenAL voices behind a limiter. A voice sounds for as long as it is continued in every frame; one that
-// is not fades out within a few milliseconds, so no way of stopping a sound can click.
+// is not fades out within a few milliseconds, so no way of stopping a sound can click. While a cue, a sound that the
+// player must notice, is heard, every other voice gives way to it, so that the cues stand out and keep the headroom.
 class Mixer {
 public:
     struct Settings {
         float gain = 1;
         float pitch = 1;
         float pan = 0;  // -1 (left) to 1 (right); a stereo clip ignores it
+        bool isCue = false;
 
         friend bool operator==(const Settings&, const Settings&) = default;
     };
@@ -52,6 +54,10 @@ private:
     // Copies of one clip that sound together are each turned down by the count to this power, so that a crowd of them
     // grows louder only slowly and its peaks stay under what plays beside it.
     static constexpr float CrowdDamping = 0.5f;
+    // While a cue sounds, the other voices are turned down by this many decibels; they fade there and back.
+    static constexpr double DuckDepth = 6;
+    static constexpr double DuckTime = 0.08;   // seconds, all the way down
+    static constexpr double UnduckTime = 0.6;  // and back up
     // Longer than the device's period, so that the fade to silence has been mixed before the voice stops.
     static constexpr double ReleaseTime = 0.1;
 
@@ -81,6 +87,7 @@ private:
     Voice* FindFreeVoice(const AudioClip& clip);
     void Apply(Voice& voice, const Settings& settings);
     void SetGain(Voice& voice);
+    void Duck(double elapsed);
     void Free(Voice& voice);
 
     ALCdevice_struct* device;
@@ -89,5 +96,6 @@ private:
     std::vector<DecodedClip> decodedClips;
     std::unique_ptr<AudioStreamer> streamer;
     uint64_t lastId = 0;
+    double duck = 0;  // how far the voices that are not cues are turned down now, in decibels
     bool isSuspended = false;
 };
