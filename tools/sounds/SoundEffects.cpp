@@ -189,11 +189,11 @@ struct Mastering {
 // The files are equally loud, and held below a common peak; the sound assets set the balance between them.
 constexpr Mastering Usual{-12, -8};
 // What the player must notice in a battle is louder, and what may sound at the same time is held lower still, so that
-// together they keep their headroom.
-constexpr Mastering Notable{-4, -9.5};
+// together they keep their headroom; the mixer turns the rest down while it sounds.
+constexpr Mastering Notable{-4, -9};
 constexpr Mastering Crowd{-7, -12.5};
 // Heard from afar and mono, which loses 3 dB on each side, so it takes more of the headroom.
-constexpr Mastering NotableFromAfar{-2, -5.5};
+constexpr Mastering NotableFromAfar{-2, -4.6};
 // A planet's end is rare and long, and may sound twice at once in a crowd of ships.
 constexpr Mastering Cataclysm{-2, -7};
 // The music pauses for the jingle that ends a battle, which has the headroom to itself.
