@@ -162,16 +162,16 @@ Battle HearBattle(int level, uint32_t seed) {
 class BattleMixTest : public testing::TestWithParam<std::pair<int, uint32_t>> {};
 
 // The levels and seeds that the mix was tuned on: a light battle, a defeat, a battle with two reinforcements and one
-// with five planets' explosions and a victory. docs/sound.md gives the figures of others, kept apart from tuning.
+// with five planets' explosions and a victory, and three heavier ones, with a reinforcement and a planet's explosion
+// among two hundred ships' explosions, a victory, and many captures and losses. docs/sound.md gives the figures of
+// others, kept apart from tuning.
 INSTANTIATE_TEST_SUITE_P(Tuned, BattleMixTest,
                          testing::Values(std::pair{8, 1U}, std::pair{14, 3U}, std::pair{10, 2U}, std::pair{28, 4U}));
-// Heavier battles, also tuned on, whose mix still peaks above -1 dBTP where several events sound with the music, and
-// in level 30 is a hundredth of a LU louder than -14.5 LUFS, so they run only when asked for, with
-// --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Heavy, BattleMixTest,
+INSTANTIATE_TEST_SUITE_P(Heavy, BattleMixTest,
                          testing::Values(std::pair{30, 4U}, std::pair{21, 4U}, std::pair{18, 4U}));
-// Battles that were not looked at while the mix was tuned, and that meet the targets only in part. Their levels were
-// not tuned on either, but for level 20, heard with seed 5 in an earlier round.
+// Battles that were not looked at while the mix was first tuned; they run only when asked for, with
+// --gtest_also_run_disabled_tests. Their levels were not tuned on either, but for level 20, heard with seed 5 in an
+// earlier round.
 INSTANTIATE_TEST_SUITE_P(DISABLED_HeldOut, BattleMixTest,
                          testing::Values(std::pair{24, 1U}, std::pair{17, 1U}, std::pair{15, 3U}, std::pair{20, 4U},
                                          std::pair{23, 3U}, std::pair{16, 8U}, std::pair{29, 8U}));
