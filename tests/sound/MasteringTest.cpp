@@ -184,6 +184,10 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_Unseen, BattleMixTest,
 INSTANTIATE_TEST_SUITE_P(DISABLED_Fresh, BattleMixTest,
                          testing::Values(std::pair{9, 2U}, std::pair{11, 6U}, std::pair{13, 4U}, std::pair{30, 7U},
                                          std::pair{19, 3U}, std::pair{24, 6U}, std::pair{27, 9U}));
+// Named once the fresh battles had been heard, as a second set that nothing was tuned on, and heard once.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Later, BattleMixTest,
+                         testing::Values(std::pair{13, 8U}, std::pair{11, 2U}, std::pair{9, 5U}, std::pair{19, 9U},
+                                         std::pair{30, 2U}, std::pair{21, 6U}, std::pair{17, 5U}));
 
 TEST_P(BattleMixTest, IsMasteredAndWhatMattersStandsOutOfTheMusic) {
     const Battle battle = HearBattle(GetParam().first, GetParam().second);
