@@ -154,10 +154,8 @@ TEST_F(AudioTest, WhileACueSoundsTheRestGivesWayInAFadeAndTheCuesDoNot) {
     const float full = Listen(0.2f).Level();
     // The level of each frame, in decibels against the music alone, and the largest change from one to the next.
     const auto listenByFrame = [&](float seconds) {
-        std::vector<float> levels;
-        for (int frame = 0; frame < Math::RoundToInt(seconds / FrameSeconds); ++frame) {
-            levels.push_back(20 * std::log10(Listen(FrameSeconds).Level() / full));
-        }
+        std::vector<float> levels(Math::RoundToInt(seconds / FrameSeconds));
+        for (float& level : levels) level = 20 * std::log10(Listen(FrameSeconds).Level() / full);
         return levels;
     };
     const auto largestChange = [](const std::vector<float>& levels) {
