@@ -169,15 +169,24 @@ TEST_F(AudioTest, WhileACueSoundsTheRestGivesWayInAFadeAndTheCuesDoNot) {
     const std::vector<float> dip = listenByFrame(0.3f);
     EXPECT_LT(largestChange(dip), 2.5f) << "a fade, not a jump";
     EXPECT_NEAR(dip.back(), -6, 0.5f);
-    RunFor(0.8f);
-    const std::vector<float> rise = listenByFrame(1);
+    // The cue ends 1 s after it began: heard across its end, the music comes back up as gently.
+    RunFor(0.4f);
+    const std::vector<float> rise = listenByFrame(1.2f);
     EXPECT_LT(largestChange(rise), 2.5f);
     EXPECT_NEAR(rise.back(), 0, 0.2f);
+
+    // A cue that cannot be heard at all is no reason to give way.
+    for (const char* silent : {"mute: true", "volume: 0"}) {
+        Play(Tone, fmt::format("{}, cue: true", silent));
+        RunFor(0.2f);
+        EXPECT_NEAR(Listen(0.3f).Level() / full, 1, 0.02f) << silent;
+    }
 
     music->Stop();
     Play(LongTone, "cue: true");
     RunFor(0.2f);
     const float cue = Listen(0.2f).Level();
+    EXPECT_NEAR(cue, ToneLevel, 0.02f) << "a cue does not give way to itself";
     Play(Tone, "volume: 0.01, cue: true");
     RunFor(0.2f);
     EXPECT_NEAR(Listen(0.3f).Level() / cue, 1, 0.02f) << "a cue does not give way to another";
