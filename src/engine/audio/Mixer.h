@@ -69,7 +69,9 @@ private:
         uint64_t id = 0;
         Ref<const AudioClip> clip;
         Settings settings;
-        float gain = -1;  // as the source has it: the settings' gain, turned down in a crowd; -1 before the first
+        // As the source has it: the settings' gain, turned down in a crowd and, unless it is a cue, while one sounds;
+        // -1 before the first.
+        float gain = -1;
         bool isStreamed = false;
         bool wasContinued = false;
         double releaseLeft = 0;
