@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "Allocations.h"
 #include "StagedBattle.h"
@@ -44,6 +45,13 @@ void TimeIteration(benchmark::State& state, Work work) {
 void StepAndDraw(HeadlessGame& game) {
     game.Step();
     game.Graphics()->DrawOffscreen();
+}
+
+// Milliseconds of processor time that the clock has counted.
+double CpuMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
 }
 
 double PeakMegabytes() {
@@ -118,7 +126,8 @@ void BattleFrame(benchmark::State& state) {
     if (steadyFrames > 0) state.counters["allocs_per_frame"] = steadyAllocations / steadyFrames;
 }
 
-// A whole frame with its drawing at 1280x720, until the device has finished.
+// A whole frame with its drawing at 1280x720, until the device has finished. `cpu_ms` is the processor time of all
+// threads a frame, and `main_cpu_ms` that of the thread which runs the game and calls the device.
 void Render(benchmark::State& state, RenderQuality quality, int asteroids) {
     constexpr int WarmUpFrames = 30;
 
@@ -131,14 +140,26 @@ void Render(benchmark::State& state, RenderQuality quality, int asteroids) {
     for (int i = 0; i < WarmUpFrames; ++i) frame();
     int drawCalls = 0;
     int triangles = 0;
+    int meshVertices = 0;
+    double processTime = 0;
+    double mainThreadTime = 0;
     for (auto _ : state) {
         battle.MakeLossesGood();
+        const double processBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double mainThreadBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         TimeIteration(state, frame);
+        processTime += CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+        mainThreadTime += CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainThreadBefore;
         drawCalls = std::max(drawCalls, graphics->Statistics().drawCalls);
         triangles = std::max(triangles, graphics->Statistics().triangles);
+        meshVertices = std::max(meshVertices, graphics->Statistics().meshVertices);
     }
+    const double frames = std::max<double>(static_cast<double>(state.iterations()), 1);
+    state.counters["cpu_ms"] = processTime / frames;
+    state.counters["main_cpu_ms"] = mainThreadTime / frames;
     state.counters["draw_calls"] = drawCalls;
     state.counters["triangles"] = triangles;
+    state.counters["mesh_vertices"] = meshVertices;
     const char* picture = std::getenv("VEXARION_BENCH_PICTURE");  // to see what was measured
     if (picture && !graphics->TakePicture().SavePng(picture)) state.SkipWithError("cannot write the picture");
 }

@@ -1,6 +1,7 @@
 // Ships, stations and rocks, lit at their vertices. The vertex colour is the paint, which the main colour tints;
 // its alpha is how much it glows.
 #pragma optional _GivesWay
+#pragma optional _FlatFaces
 #include "include/Common.glsl"
 
 uniform vec4 _EmissionColor = vec4(1.0, 1.0, 1.0, 1.0);  // multiplies the glowing parts
@@ -11,7 +12,11 @@ uniform float _Specular;
 uniform vec4 _RimColor;
 uniform float _Alpha = 1.0;
 
+#ifdef USE_FlatFaces
+flat VARYING vec4 vColor;  // as lit at the last corner of each triangle
+#else
 VARYING vec4 vColor;
+#endif
 
 #ifdef VERTEX
 void main() {

@@ -4,5 +4,6 @@
 struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    int meshVertices = 0;   // of the meshes drawn, once for each instance
     int deviceObjects = 0;  // textures, meshes and shaders that the device holds
 };

@@ -101,7 +101,8 @@ const MeshData& Mesh::Data() const {
         views.emplace_back();
     }
     data = std::move(views[0]);
-    if (views.size() > 1) coarser = Create(std::move(views[1]));
+    // Drawn small, the far view is lit once a face, so its faces can share their corners.
+    if (views.size() > 1) coarser = Create(views[1].WithFlatFaces());
     return *data;
 }
 

@@ -31,6 +31,8 @@ constexpr ShaderProperty BaseColor{"_BaseColor"};
 constexpr ShaderProperty Color{"_Color"};
 constexpr ShaderProperty MainTexture{"_MainTex"};
 constexpr ShaderProperty MainTextureTiling{"_MainTexTiling"};
+// The option that a shader has for meshes with MeshData::flatFaces, which is on while it draws one.
+constexpr ShaderProperty FlatFaces{"_FlatFaces"};
 
 constexpr bool IsMainColor(ShaderProperty property) { return property == BaseColor || property == Color; }
 }  // namespace ShaderProperties

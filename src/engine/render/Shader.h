@@ -13,6 +13,7 @@
 //
 //     #include "include/Noise.glsl"      a path within the shaders folder
 //     #pragma optional _CloudMap         defines USE_CloudMap while that texture is set, or that number is not 0
+//     #pragma optional _FlatFaces        is also on while it draws a mesh whose faces share corners (see MeshData)
 //     uniform float _Alpha = 1.0;        a default; `= black` for a texture, which is white otherwise
 //
 // Software renderers run both sides of a branch, so costly parts belong behind an option.

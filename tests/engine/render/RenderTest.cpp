@@ -76,6 +76,34 @@ private:
     std::shared_ptr<Material> material = Content::Load<Material>("materials/Sprite.yaml");
 };
 
+// The views of each model as its file holds them, the default first.
+std::vector<std::pair<std::string, std::vector<MeshData>>> ModelFiles() {
+    std::vector<std::pair<std::string, std::vector<MeshData>>> files;
+    for (const std::string& path : Content::List("models", ".glb")) {
+        std::string error;
+        files.emplace_back(path, MeshData::LoadGltf(Content::FullPath(path).value(), error));
+    }
+    return files;
+}
+
+// Each triangle of `shared` has the corners of the one in its place in `faceted`, turned the same way, and the normal
+// and colour of those at its last corner.
+void ExpectSameFaces(const MeshData& faceted, const MeshData& shared) {
+    ASSERT_EQ(shared.indices.size(), faceted.indices.size());
+    for (std::size_t i = 0; i < faceted.indices.size(); i += 3) {
+        const auto was = [&](std::size_t n) { return faceted.vertices[faceted.indices[i + n % 3]]; };
+        const auto is = [&](std::size_t n) { return shared.vertices[shared.indices[i + n]]; };
+        std::size_t turn = 0;
+        while (turn < 3 && was(turn).position != is(0).position) ++turn;
+        for (std::size_t n = 0; n < 3; ++n) {
+            EXPECT_EQ(is(n).position, was(turn + n).position) << "triangle " << i / 3;
+            EXPECT_EQ(is(n).uv, was(turn + n).uv);
+        }
+        EXPECT_EQ(is(2).normal, was(0).normal) << "triangle " << i / 3;
+        EXPECT_EQ(is(2).color, was(0).color);
+    }
+}
+
 }  // namespace
 
 void PrintTo(Pixel pixel, std::ostream* out) { *out << +pixel.r << ' ' << +pixel.g << ' ' << +pixel.b; }
@@ -162,6 +190,48 @@ TEST_F(RenderDataTest, BadDrawingContentIsRefusedAtLoad) {
     }
 }
 
+TEST_F(RenderDataTest, FacetedMeshesShareTheirCornersAndKeepEachFaceAsItWas) {
+    // A box of 12 triangles whose sides have a normal each, so that each of its 8 corners lights one side.
+    MeshData box = MeshData::Cube();
+    for (MeshVertex& vertex : box.vertices) vertex.uv = {};
+    ASSERT_EQ(box.vertices.size(), 24);
+    const MeshData sharedBox = box.WithFlatFaces();
+    EXPECT_TRUE(sharedBox.flatFaces);
+    EXPECT_EQ(sharedBox.vertices.size(), 8);
+    ExpectSameFaces(box, sharedBox);
+    // A sheet seen from both sides: each face lit from a corner of its own.
+    MeshData sheet;
+    for (const Vec3& normal : {Vec3(0, 0, -1), Vec3(0, 0, 1)}) {
+        for (const Vec3& position : {Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0)}) {
+            sheet.indices.push_back(static_cast<std::uint32_t>(sheet.vertices.size()));
+            sheet.vertices.push_back({position, normal});
+        }
+    }
+    std::swap(sheet.indices[4], sheet.indices[5]);
+    const MeshData sharedSheet = sheet.WithFlatFaces();
+    EXPECT_EQ(sharedSheet.vertices.size(), 3);
+    ExpectSameFaces(sheet, sharedSheet);
+    // Texture coordinates are the corners' own: faces that differ in them share no corner.
+    ExpectSameFaces(MeshData::Cube(), MeshData::Cube().WithFlatFaces());
+
+    // A smooth sphere comes back as it was, and so does a rock, whose colour changes across its faces.
+    EXPECT_FALSE(MeshData::Sphere(8).WithFlatFaces().flatFaces);
+    int faceted = 0;
+    for (const auto& [path, views] : ModelFiles()) {
+        for (const MeshData& view : views) {
+            const MeshData shared = view.WithFlatFaces();
+            if (!shared.flatFaces) {
+                EXPECT_EQ(shared.vertices.size(), view.vertices.size()) << path;
+                continue;
+            }
+            ++faceted;
+            EXPECT_LT(shared.vertices.size(), view.vertices.size()) << path;
+            ExpectSameFaces(view, shared);
+        }
+    }
+    EXPECT_GT(faceted, 0);
+}
+
 TEST_F(RenderDataTest, TrianglesOfShapesAndModelsFaceTheWayOfTheirNormals) {
     std::vector<MeshData> meshes = {MeshData::Quad(), MeshData::Cube(), MeshData::Sphere(8), MeshData::Ring(0.5f, 8)};
     // Each model near and from afar.
@@ -178,7 +248,7 @@ TEST_F(RenderDataTest, TrianglesOfShapesAndModelsFaceTheWayOfTheirNormals) {
             const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]]; };
             const Vec3 front =
                 glm::cross(corner(2).position - corner(0).position, corner(1).position - corner(0).position);
-            EXPECT_GE(glm::dot(front, corner(0).normal), -0.0001f);
+            EXPECT_GE(glm::dot(front, corner(mesh.flatFaces ? 2 : 0).normal), -0.0001f);
         }
     }
 }
@@ -246,6 +316,45 @@ TEST_F(RenderTest, ModelWithAFarViewDrawsItWhileSmallOnTheScreen) {
     EXPECT_EQ(trianglesAt(2), 80);
     EXPECT_EQ(trianglesAt(4), 20);
     EXPECT_EQ(trianglesAt(300), 20);
+}
+
+TEST_F(RenderTest, FarViewsOfShipsShareTheirCornersAndLookAsTheirFacesDid) {
+    RenderSettings::SetQuality(RenderQuality::Good);
+    // As far off as a far view is drawn, magnified, and lit by the sun in a colour that shows it rather than with the
+    // shine of a ship of a swarm.
+    camera->SetFieldOfView(2);
+    auto* renderer = Spawn(R"({position: [0, 0, 30], rotation: [30, 140, 0],
+        MeshRenderer: {mesh: {shape: Quad}, material: {template: materials/Hull.yaml, values: {_BaseColor: "#6080f0"}}}})")
+                         ->Get<MeshRenderer>();
+    int ships = 0;
+    for (const auto& [path, views] : ModelFiles()) {
+        const Mesh& far = Content::Load<Mesh>(path)->AtPixelRadius(0);
+        if (!path.starts_with("models/ship_")) continue;
+        ++ships;
+        ASSERT_EQ(views.size(), 2) << path;
+        EXPECT_TRUE(far.Data().flatFaces);
+        EXPECT_LT(far.Data().vertices.size(), views[1].vertices.size() / 2) << path;
+
+        // Drawn large, once with the faces' own corners and once with the shared ones.
+        std::vector<Bitmap> pictures;
+        for (const MeshData& view : {views[1], far.Data()}) {
+            renderer->SetMesh(Mesh::Create(view));
+            pictures.push_back(graphics->TakePicture());
+        }
+        // Alike but where blades that lie in one plane cover each other.
+        int shown = 0;
+        int unlike = 0;
+        for (int y = 0; y < Size; ++y) {
+            for (int x = 0; x < Size; ++x) {
+                const Pixel was = pictures[0].At(x, y), is = pictures[1].At(x, y);
+                shown += was != Black;
+                unlike += std::abs(was.r - is.r) > 3 || std::abs(was.g - is.g) > 3 || std::abs(was.b - is.b) > 3;
+            }
+        }
+        EXPECT_GT(shown, Size * Size / 4) << path;
+        EXPECT_LE(unlike, shown / 20) << path;
+    }
+    EXPECT_EQ(ships, 4);
 }
 
 TEST_F(RenderTest, TransparentThingsDrawFromFarToNearUnlessOrderedAndStayBehindSolidOnes) {

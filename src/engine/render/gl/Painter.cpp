@@ -145,7 +145,7 @@ void Painter::Draw(const DrawList& list) {
     UploadStreams(list);
     int trianglesHandedOver = statistics.triangles;
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (!UseStyle(batch.style, list.View())) continue;
+        if (!UseStyle(batch.style, list.View(), batch.mesh)) continue;
         batch.mesh ? DrawInstances(batch) : DrawLooseGeometry(batch);
         ++statistics.drawCalls;
 
@@ -181,14 +181,14 @@ void Painter::UploadStreams(const DrawList& list) {
     Stream(GL_ARRAY_BUFFER, instanceBuffer, list.Instances());
 }
 
-bool Painter::UseStyle(const DrawStyle& style, const DrawView& view) {
+bool Painter::UseStyle(const DrawStyle& style, const DrawView& view, const Mesh* mesh) {
     const Material& material = *style.material;
     const Shader* shader = material.Shader().get();
     if (!shader) return false;
 
     const ValueSources sources{
         shader->Defaults(), {style.properties, &material, &viewValues, &Shader::Globals()}, style.texture};
-    const Program* program = UseProgram(*shader, sources, material.States().wrap);
+    const Program* program = UseProgram(*shader, sources, material.States().wrap, mesh && mesh->Data().flatFaces);
     if (!program) return false;
 
     glUniformMatrix4fv(program->ViewProjectionLocation(), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -196,11 +196,15 @@ bool Painter::UseStyle(const DrawStyle& style, const DrawView& view) {
     return true;
 }
 
-const Program* Painter::UseProgram(const Shader& shader, const ValueSources& sources, TextureWrap wrap) {
+const Program* Painter::UseProgram(const Shader& shader, const ValueSources& sources, TextureWrap wrap,
+                                   bool flatFaces) {
     std::uint32_t options = 0;
     for (std::size_t i = 0; i < shader.Options().size(); ++i) {
         const ShaderProperty property = shader.Options()[i].property;
-        if (sources.TextureOf(property) || sources.ValueOf(property).x != 0) options |= 1u << i;
+        if (sources.TextureOf(property) || sources.ValueOf(property).x != 0 ||
+            (flatFaces && property == ShaderProperties::FlatFaces)) {
+            options |= 1u << i;
+        }
     }
     const Program& program = store.ProgramOf(shader, options);
     if (!program.Use()) return nullptr;
@@ -240,6 +244,7 @@ void Painter::DrawInstances(const DrawList::Batch& batch) {
     const auto indexCount = static_cast<GLsizei>(batch.mesh->Data().indices.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
     statistics.triangles += indexCount / 3 * batch.count;
+    statistics.meshVertices += static_cast<int>(batch.mesh->Data().vertices.size()) * batch.count;
 }
 
 void Painter::DrawLooseGeometry(const DrawList::Batch& batch) {

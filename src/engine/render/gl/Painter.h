@@ -41,8 +41,9 @@ private:
     struct ValueSources;
 
     void UploadStreams(const DrawList& list);
-    bool UseStyle(const DrawStyle& style, const DrawView& view);
-    const Program* UseProgram(const Shader& shader, const ValueSources& sources, TextureWrap wrap);
+    bool UseStyle(const DrawStyle& style, const DrawView& view, const Mesh* mesh);
+    const Program* UseProgram(const Shader& shader, const ValueSources& sources, TextureWrap wrap,
+                              bool flatFaces = false);
     void BindTexture(const Program::Uniform& uniform, const ValueSources& sources, TextureWrap wrap);
     void DrawInstances(const DrawList::Batch& batch);
     void DrawLooseGeometry(const DrawList::Batch& batch);
