@@ -77,6 +77,7 @@ void Graphics::Device::DrawFrame(RenderTarget* output) {
     }
     DrawScreen();
     painter.Statistics().deviceObjects = static_cast<int>(painter.Store().ObjectCount());
+    painter.Statistics().programsCompiled = painter.Store().ProgramsCompiled();
 }
 
 int Graphics::Device::GatherWorld(Camera* camera) {

@@ -430,10 +430,11 @@ TEST_F(RenderTest, BrokenShaderIsReportedOnceWithItsLine) {
 TEST_F(RenderTest, WarmUpCompilesEveryMaterialAndUploadsBothViewsOfAModelWithoutShowingThem) {
     ASSERT_FALSE(Content::LoadAll<Material>("materials").empty());
     const std::shared_ptr<Mesh> rock = Content::Load<Mesh>("models/asteroid_1.glb");
+    const std::shared_ptr<Mesh> ship = Content::Load<Mesh>("models/ship_1.glb");
     graphics->StartWarmUp();
     while (graphics->IsWarmingUp()) ASSERT_EQ(Centre(), Black);
 
-    const int objects = graphics->Statistics().deviceObjects;
+    const FrameStatistics warm = graphics->Statistics();
     Spawn("{position: [0, 0, 1], SpriteRenderer: {material: materials/Hologram.yaml}}");
     // A rock near the camera and one so far that it is drawn from its far view.
     for (const float distance : {2.0f, 300.0f}) {
@@ -442,7 +443,12 @@ TEST_F(RenderTest, WarmUpCompilesEveryMaterialAndUploadsBothViewsOfAModelWithout
     }
     EXPECT_NE(Centre(), Black);
     EXPECT_EQ(graphics->Statistics().triangles, 2 + 80 + 20);  // the sprite, the near rock and the far one
-    EXPECT_EQ(graphics->Statistics().deviceObjects, objects);
+    // A ship's far view, whose faces share their corners, needs a program of its own.
+    Spawn("MeshRenderer: {mesh: models/ship_1.glb, material: materials/Ship.yaml}")->SetPosition({0, 0, 300});
+    graphics->DrawOffscreen();
+    EXPECT_EQ(graphics->Statistics().triangles, 2 + 80 + 20 + std::ssize(ship->AtPixelRadius(0).Data().indices) / 3);
+    EXPECT_EQ(graphics->Statistics().deviceObjects, warm.deviceObjects);
+    EXPECT_EQ(graphics->Statistics().programsCompiled, warm.programsCompiled);
 }
 
 // A pool makes its lines hidden at load and shows the first one in battle: its material must be warm by then.

@@ -118,5 +118,7 @@ const Program& GpuStore::ProgramOf(const Shader& shader, std::uint32_t options) 
     Renew(shader.gpu);
     std::list<Program>& programs = shader.gpu->programs;
     const auto found = std::ranges::find(programs, options, &Program::Options);
-    return found != programs.end() ? *found : programs.emplace_back(shader, options);
+    if (found != programs.end()) return *found;
+    ++programsCompiled;
+    return programs.emplace_back(shader, options);
 }

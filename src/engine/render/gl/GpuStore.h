@@ -45,12 +45,15 @@ public:
 
     void ReleaseUnused();
     std::size_t ObjectCount() const { return objects.size(); }
+    // Programs compiled since the store was made, one for each shader and set of its options.
+    int ProgramsCompiled() const { return programsCompiled; }
 
 private:
     // True when the handle had no living object and was given an empty one.
     bool Renew(GpuHandle& handle);
 
     std::vector<GpuHandle> objects;
+    int programsCompiled = 0;
 };
 
 // Feeds a vertex input with floats from the bound array buffer, for each vertex or, with a divisor, each instance.
