@@ -427,6 +427,14 @@ TEST_F(RenderTest, BrokenShaderIsReportedOnceWithItsLine) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("0 is Broken.glsl"), HasSubstr("0:3"))));
 }
 
+TEST_F(RenderTest, ShaderWithoutTheOptionForFacesThatShareCornersIsReportedOnceWithTheMaterial) {
+    Spawn("MeshRenderer: {mesh: models/ship_1.glb, material: materials/Unlit.yaml}")->SetPosition({0, 0, 300});
+    graphics->DrawOffscreen();
+    graphics->DrawOffscreen();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(testing::AllOf(HasSubstr("materials/Unlit.yaml"), HasSubstr("_FlatFaces"))));
+}
+
 TEST_F(RenderTest, WarmUpCompilesEveryMaterialAndUploadsBothViewsOfAModelWithoutShowingThem) {
     ASSERT_FALSE(Content::LoadAll<Material>("materials").empty());
     const std::shared_ptr<Mesh> rock = Content::Load<Mesh>("models/asteroid_1.glb");

@@ -186,9 +186,19 @@ bool Painter::UseStyle(const DrawStyle& style, const DrawView& view, const Mesh*
     const Shader* shader = material.Shader().get();
     if (!shader) return false;
 
+    const bool flatFaces = mesh && mesh->Data().flatFaces;
+    if (flatFaces && std::ranges::find(shader->Options(), ShaderProperties::FlatFaces, &Shader::Option::property) ==
+                         shader->Options().end()) {
+        // Its faces would be lit across their corners, as the faces that share them are.
+        if (shadersWithoutFlatFaces.insert(shader).second) {
+            Log::Error(
+                "The material {} draws faces that share their corners, but its shader {} has no option _FlatFaces",
+                material.Path().empty() ? "written in place" : material.Path(), shader->Path());
+        }
+    }
     const ValueSources sources{
         shader->Defaults(), {style.properties, &material, &viewValues, &Shader::Globals()}, style.texture};
-    const Program* program = UseProgram(*shader, sources, material.States().wrap, mesh && mesh->Data().flatFaces);
+    const Program* program = UseProgram(*shader, sources, material.States().wrap, flatFaces);
     if (!program) return false;
 
     glUniformMatrix4fv(program->ViewProjectionLocation(), 1, GL_FALSE, glm::value_ptr(view.viewProjection));

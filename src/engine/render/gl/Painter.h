@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <unordered_set>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameStatistics.h"
@@ -53,6 +54,7 @@ private:
     GpuStore store;
     FrameStatistics statistics;
     PropertyBlock viewValues;
+    std::unordered_set<const Shader*> shadersWithoutFlatFaces;  // reported once each
     std::shared_ptr<Texture> white;
     std::shared_ptr<Texture> black;
     GLuint samplers[3][2] = {};
