@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/content/Content.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -354,7 +356,10 @@ TEST_F(RenderTest, FarViewsOfShipsShareTheirCornersAndLookAsTheirFacesDid) {
         EXPECT_GT(shown, Size * Size / 4) << path;
         EXPECT_LE(unlike, shown / 20) << path;
     }
-    EXPECT_EQ(ships, 4);
+    // One model for each kind of ship that the content has.
+    EXPECT_EQ(ships, std::ranges::count_if(Content::List("templates/ships", ".yaml"), [](const std::string& path) {
+                  return path.starts_with("templates/ships/Ship_");
+              }));
 }
 
 TEST_F(RenderTest, TransparentThingsDrawFromFarToNearUnlessOrderedAndStayBehindSolidOnes) {
