@@ -1,5 +1,6 @@
 // A projected image: a bright rim, a wire frame, rising scan lines, the scanner's wave, and on request a glitch.
 #pragma optional _MainTex
+#pragma optional _FlatFaces
 #include "include/Common.glsl"
 #include "include/Noise.glsl"
 #include "include/ScanWave.glsl"
@@ -14,7 +15,11 @@ uniform float _GlitchEnabled;
 uniform float _GlitchRandomModifier;  // sets neighbours out of step
 
 VARYING vec2 vUv;
+#ifdef USE_FlatFaces
+flat VARYING vec3 vNormal;  // that of the last corner of each triangle, its face's own
+#else
 VARYING vec3 vNormal;
+#endif
 VARYING vec3 vToCamera;
 VARYING vec2 vHeightAndWave;
 flat VARYING vec4 vTint;
