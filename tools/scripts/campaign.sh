@@ -7,13 +7,18 @@
 # The seeds come in two blocks that are kept apart. Content is tuned on the tuning block, whose tables are only printed;
 # the checking block is played once tuning is done, and its tables are the ones that docs/campaign.md reports:
 #
-#     campaign.sh measure tune [slow]     prints the tables of the tuning block
-#     campaign.sh measure check [slow]    rewrites the tables of docs/campaign.md from the checking block, and at the
-#                                         bot's usual tempo records a winning seed for each level
+#     campaign.sh measure tune [slow]     prints the tables of the tuning block, seeds 1 to 60
+#     campaign.sh measure check [slow]    rewrites the tables of docs/campaign.md from the checking block, seeds 2001 to
+#                                         2060, and at the bot's usual tempo records a winning seed for each level
+#
+# The checking block was seeds 1001 to 1060 until those were looked at while tuning; they may serve as a second tuning
+# block now (`measure 1001`, a first seed instead of a block's name, prints the tables of any seeds).
 #
 # `slow` has the bot give at most an order every three seconds, which is nearer to how people play than its usual one
 # a second. JOBS battles are played at once (4 unless given), and each battle's result is kept in
-# build/campaign-BLOCK-TEMPO.txt.
+# build/campaign-BLOCK-TEMPO.txt. To tune a few levels at a time, LEVELS="6 12 13" plays only those levels and
+# DIFFICULTIES="3 4" only those quick-battle difficulties (counted from 1); either may be empty, for none. Only a
+# measurement of everything may rewrite the docs.
 set -euo pipefail
 script=$(realpath "$0")
 cd "$(dirname "$script")/../.."
@@ -23,7 +28,7 @@ seeds_file=tests/playtests/campaign-seeds.txt
 level_seeds=40
 quick_seeds=60
 idle_seeds=2 # for "doing nothing wins"
-declare -A first_seed=([tune]=1 [check]=1001)
+declare -A first_seed=([tune]=1 [check]=2001)
 declare -A seconds_per_order=([usual]=1 [slow]=3)
 time_limit=480
 home_watch=30 # seconds in which a level's home planet is watched
@@ -107,12 +112,31 @@ tables() {
 }
 
 measure() {
-    local block=${1:-} tempo=${2:-usual} results first seconds
-    [[ -n ${first_seed[$block]:-} && -n ${seconds_per_order[$tempo]:-} ]] || usage
-    first=${first_seed[$block]}
+    local block=${1:-} tempo=${2:-usual} results first seconds all_levels all_difficulties n
+    [[ -n ${seconds_per_order[$tempo]:-} ]] || usage
+    if [[ -n ${first_seed[$block]:-} ]]; then
+        first=${first_seed[$block]}
+    elif [[ $block =~ ^[1-9][0-9]*$ ]]; then
+        first=$block
+        block=from-$block
+    else
+        usage
+    fi
     seconds=${seconds_per_order[$tempo]}
-    levels=$(seq "$(find content/levels -name 'Level*.yaml' | wc -l)")
-    difficulties=$(seq 0 $(($(grep -c EnemiesCount content/settings/QuickBattleDifficulty.yaml) - 1)))
+    all_levels=$(seq "$(find content/levels -name 'Level*.yaml' | wc -l)")
+    all_difficulties=$(seq 0 $(($(grep -c EnemiesCount content/settings/QuickBattleDifficulty.yaml) - 1)))
+    levels=${LEVELS-$all_levels}
+    difficulties=$all_difficulties
+    if [[ -n ${DIFFICULTIES+given} ]]; then
+        difficulties=""
+        for n in $DIFFICULTIES; do difficulties+=" $((n - 1))"; done
+    fi
+    for n in $levels; do grep -qx "$n" <<<"$all_levels" || { echo "there is no level $n" >&2; exit 2; }; done
+    for n in $difficulties; do grep -qx -- "$n" <<<"$all_difficulties" || { echo "there is no difficulty $((n + 1))" >&2; exit 2; }; done
+    if [[ $block == check && (-n ${LEVELS+given} || -n ${DIFFICULTIES+given}) ]]; then
+        echo "the checking block is played whole, once: leave LEVELS and DIFFICULTIES out" >&2
+        exit 2
+    fi
     results=$({
         for n in $levels; do
             seq -f "campaign $n %g on $seconds" "$first" $((first + level_seeds - 1))
@@ -141,7 +165,7 @@ measure() {
 }
 
 usage() {
-    echo "usage: $0 win LEVEL | measure tune|check [slow]" >&2
+    echo "usage: $0 win LEVEL | measure tune|check|FIRST_SEED [slow]" >&2
     exit 2
 }
 
