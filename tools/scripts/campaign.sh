@@ -129,10 +129,15 @@ measure() {
     difficulties=$all_difficulties
     if [[ -n ${DIFFICULTIES+given} ]]; then
         difficulties=""
-        for n in $DIFFICULTIES; do difficulties+=" $((n - 1))"; done
+        for n in $DIFFICULTIES; do
+            [[ $n =~ ^[0-9]+$ ]] || { echo "there is no difficulty $n" >&2; exit 2; }
+            difficulties+=" $((n - 1))"
+        done
     fi
     for n in $levels; do grep -qx "$n" <<<"$all_levels" || { echo "there is no level $n" >&2; exit 2; }; done
-    for n in $difficulties; do grep -qx -- "$n" <<<"$all_difficulties" || { echo "there is no difficulty $((n + 1))" >&2; exit 2; }; done
+    for n in $difficulties; do
+        grep -qx -- "$n" <<<"$all_difficulties" || { echo "there is no difficulty $((n + 1))" >&2; exit 2; }
+    done
     if [[ $block == check && (-n ${LEVELS+given} || -n ${DIFFICULTIES+given}) ]]; then
         echo "the checking block is played whole, once: leave LEVELS and DIFFICULTIES out" >&2
         exit 2
