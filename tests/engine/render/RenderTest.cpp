@@ -409,10 +409,11 @@ TEST_F(RenderTest, ShadersReadGlobalsThatTheirMaterialLeavesOpen) {
 uniform float _Own;
 uniform float _Open = 1.0;
 uniform vec4 _List[4];
+uniform float _Firsts[4];  // of which only the first is read, so that the device keeps just one
 #ifdef VERTEX
 void main() { gl_Position = ToClip(WorldPosition()); }
 #else
-void main() { oColor = vec4(_Own, _Open, _List[1].w, 1.0); }
+void main() { oColor = vec4(_Own, _Open, _List[1].w * _Firsts[0], 1.0); }
 #endif)");
     AddSquare({0, 0, 1}, {}, "Probe.yaml");
     EXPECT_EQ(Centre(), (Pixel{255, 255, 0, 255}));
@@ -420,6 +421,7 @@ void main() { oColor = vec4(_Own, _Open, _List[1].w, 1.0); }
     Shader::Globals().SetFloat("_Own", 0);
     Shader::Globals().SetFloat("_Open", 0);
     Shader::SetGlobalArray("_List", std::vector<Vec4>{Vec4(0), Vec4(1)});
+    Shader::SetGlobalArray("_Firsts", std::vector<float>{1});
     EXPECT_EQ(Centre(), (Pixel{255, 0, 255, 255}));
 }
 

@@ -222,7 +222,7 @@ const Program* Painter::UseProgram(const Shader& shader, const ValueSources& sou
     for (const Program::Uniform& uniform : program.Uniforms()) {
         if (uniform.unit >= 0) {
             BindTexture(uniform, sources, wrap);
-        } else if (uniform.length > 1) {
+        } else if (uniform.length > 0) {
             SetArray(uniform);
         } else {
             SetValue(uniform, sources.ValueOf(uniform.property));

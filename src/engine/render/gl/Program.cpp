@@ -93,7 +93,10 @@ void Program::ListUniforms() {
 
         const GLint unit = type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_ARRAY ? nextUnit++ : -1;
         if (unit >= 0) glUniform1i(location, unit);
-        const std::string_view fullName = text;  // an array's ends in "[0]"
-        uniforms.push_back({ShaderProperty(fullName.substr(0, fullName.find('['))), location, type, length, unit});
+        // An array's name ends in "[0]", also when the shader reads only its first element and so it has one.
+        const std::string_view fullName = text;
+        const bool isArray = fullName.ends_with("[0]");
+        uniforms.push_back(
+            {ShaderProperty(fullName.substr(0, fullName.find('['))), location, type, isArray ? length : 0, unit});
     }
 }

@@ -21,7 +21,7 @@ public:
         ShaderProperty property;
         GLint location = -1;
         GLenum type = 0;
-        GLint length = 1;  // more than 1 for an array
+        GLint length = 0;  // the elements of an array, or 0 for a single value
         GLint unit = -1;   // the texture unit of a sampler, else -1
     };
 
