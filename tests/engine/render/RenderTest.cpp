@@ -374,6 +374,32 @@ TEST_F(RenderTest, TransparentThingsDrawFromFarToNearUnlessOrderedAndStayBehindS
     EXPECT_EQ(Centre(), Blue);
 }
 
+// A software renderer copies a sky that stays the same from frame to frame, rather than drawing it again.
+TEST_F(RenderTest, SkyFollowsTheViewAndItsValuesWhileItIsKept) {
+    MeshRenderer* sky = Spawn("MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}")->Get<MeshRenderer>();
+    // The first frame draws it, the second keeps it, the third copies it.
+    const auto settled = [&] {
+        const Bitmap picture = graphics->TakePicture();
+        for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(graphics->TakePicture(), picture);
+        return picture;
+    };
+    const Bitmap ahead = settled();
+    EXPECT_NE(ahead, Bitmap(Size, Size, Black));
+
+    camera->Object()->SetPosition({3, 1, -2});  // a sky has no place
+    EXPECT_EQ(settled(), ahead);
+    camera->Object()->SetRotation(Math::Euler(0, 40, 0));
+    const Bitmap turned = settled();
+    EXPECT_NE(turned, ahead);
+    camera->Object()->SetRotation(Quat());
+    EXPECT_EQ(settled(), ahead);
+
+    sky->Properties().SetColor("_BaseColor", {1, 0, 0, 1});
+    EXPECT_EQ(settled().At(Size / 2, Size / 2).g, 0);
+    sky->MaterialInstance()->SetFloat("_SkyboxAlpha2", 0);
+    EXPECT_EQ(settled(), Bitmap(Size, Size, Black));
+}
+
 TEST_F(RenderTest, OverlayCameraDrawsItsLayerOverNearerThings) {
     camera->SetLayers({0});
     AddSquare({0, 0, 1}, {1, 0, 0});

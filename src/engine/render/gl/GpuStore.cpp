@@ -91,6 +91,7 @@ void GpuStore::Bind(const Texture& texture) {
     if (isNew) Allocate(texture);
     Upload(texture, rows.begin, rows.end - rows.begin, texture.BytesFrom(rows.begin).data());
     texture.OnUploaded();
+    if (texture.IsCubeMap()) ++cubeMapUploads;
 }
 
 void GpuStore::Bind(const Mesh& mesh) {

@@ -47,6 +47,8 @@ public:
     std::size_t ObjectCount() const { return objects.size(); }
     // Programs compiled since the store was made, one for each shader and set of its options.
     int ProgramsCompiled() const { return programsCompiled; }
+    // How often a cube map's pixels, new or changed, were brought to the device.
+    std::uint64_t CubeMapUploads() const { return cubeMapUploads; }
 
 private:
     // True when the handle had no living object and was given an empty one.
@@ -54,6 +56,7 @@ private:
 
     std::vector<GpuHandle> objects;
     int programsCompiled = 0;
+    std::uint64_t cubeMapUploads = 0;
 };
 
 // Feeds a vertex input with floats from the bound array buffer, for each vertex or, with a divisor, each instance.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -131,6 +132,8 @@ Painter::~Painter() {
 }
 
 void Painter::Clear(Color color) {
+    background = color;
+    isCleared = true;
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -145,9 +148,20 @@ void Painter::Draw(const DrawList& list) {
     UploadStreams(list);
     int trianglesHandedOver = statistics.triangles;
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (!UseStyle(batch.style, list.View(), batch.mesh)) continue;
-        batch.mesh ? DrawInstances(batch) : DrawLooseGeometry(batch);
-        ++statistics.drawCalls;
+        // Only a software renderer gains by the copy: for a graphics card the sky is cheap and the copy is not.
+        if (std::exchange(isCleared, false) && isSoftware && batch.mesh &&
+            batch.style.material->Queue() == RenderQueue::Sky) {
+            GLint viewport[4] = {};
+            glGetIntegerv(GL_VIEWPORT, viewport);
+            const glm::ivec2 size(viewport[2], viewport[3]);
+            const std::uint64_t key = MixKey(SkyCache::KeyOf(list, batch, background, size), store.CubeMapUploads());
+            if (!skyCache.Restore(key, size)) {
+                DrawBatch(batch, list.View());
+                skyCache.Keep(key, size);
+            }
+        } else {
+            DrawBatch(batch, list.View());
+        }
 
         // A software renderer does its vertex work on this thread, and its other threads fill no pixel before a flush.
         if (isSoftware && (statistics.triangles - trianglesHandedOver > TrianglesPerFlush ||
@@ -171,6 +185,12 @@ void Painter::DrawPass(const Shader& shader, const PropertyBlock& values, std::i
     ApplyStates({BlendMode::Opaque, CullMode::None, DepthMode::Off});
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++statistics.drawCalls;
+}
+
+void Painter::DrawBatch(const DrawList::Batch& batch, const DrawView& view) {
+    if (!UseStyle(batch.style, view, batch.mesh)) return;
+    batch.mesh ? DrawInstances(batch) : DrawLooseGeometry(batch);
     ++statistics.drawCalls;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/Material.h"
 #include "engine/render/gl/GpuStore.h"
+#include "engine/render/gl/SkyCache.h"
 
 class RenderTarget;
 
@@ -34,6 +35,7 @@ public:
 
     void Clear(Color color);
     void ClearDepth();
+    // A sky drawn first on a cleared target is kept, and copied in place of drawing it again while it stays the same.
     void Draw(const DrawList& list);
     // Covers the target with what the shader makes of the inputs.
     void DrawPass(const Shader& shader, const PropertyBlock& values, std::initializer_list<PassInput> inputs);
@@ -48,6 +50,7 @@ private:
     void BindTexture(const Program::Uniform& uniform, const ValueSources& sources, TextureWrap wrap);
     void DrawInstances(const DrawList::Batch& batch);
     void DrawLooseGeometry(const DrawList::Batch& batch);
+    void DrawBatch(const DrawList::Batch& batch, const DrawView& view);
     GLuint Sampler(TextureWrap wrap, bool mipmaps) const { return samplers[static_cast<int>(wrap)][mipmaps]; }
 
     bool isSoftware;
@@ -62,4 +65,7 @@ private:
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLuint instanceBuffer = 0;
+    SkyCache skyCache;
+    Color background;
+    bool isCleared = false;  // and nothing drawn since
 };
