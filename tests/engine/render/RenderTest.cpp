@@ -376,10 +376,10 @@ TEST_F(RenderTest, TransparentThingsDrawFromFarToNearUnlessOrderedAndStayBehindS
 
 // A software renderer copies a sky that stays the same from frame to frame, rather than drawing it again.
 TEST_F(RenderTest, SkyFollowsTheViewAndItsValuesWhileItIsKept) {
-    MeshRenderer* sky = Spawn("MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}")->Get<MeshRenderer>();
+    auto* sky = Spawn("MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}")->Get<MeshRenderer>();
     // The first frame draws it, the second keeps it, the third copies it.
     const auto settled = [&] {
-        const Bitmap picture = graphics->TakePicture();
+        Bitmap picture = graphics->TakePicture();
         for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(graphics->TakePicture(), picture);
         return picture;
     };
