@@ -72,6 +72,11 @@ bool GpuStore::Renew(GpuHandle& handle) {
 
 bool GpuStore::Holds(const Texture& texture) const { return texture.gpu && !texture.gpu->released; }
 
+std::uint64_t GpuStore::UploadOf(const Texture& texture) const {
+    const bool isCurrent = Holds(texture) && texture.changedRows.begin == texture.changedRows.end;
+    return isCurrent ? texture.gpu->upload : 0;
+}
+
 void GpuStore::UploadChanges() {
     // From the back, since each upload takes its texture off the list.
     std::vector<const Texture*>& changed = Texture::Changed();
@@ -91,7 +96,7 @@ void GpuStore::Bind(const Texture& texture) {
     if (isNew) Allocate(texture);
     Upload(texture, rows.begin, rows.end - rows.begin, texture.BytesFrom(rows.begin).data());
     texture.OnUploaded();
-    if (texture.IsCubeMap()) ++cubeMapUploads;
+    texture.gpu->upload = ++uploads;
 }
 
 void GpuStore::Bind(const Mesh& mesh) {

@@ -19,6 +19,7 @@ struct GpuObject {
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
     std::list<Program> programs;
+    std::uint64_t upload = 0;  // which of its store's uploads brought a texture's pixels last
     bool released = false;
 
     void Release();
@@ -47,8 +48,9 @@ public:
     std::size_t ObjectCount() const { return objects.size(); }
     // Programs compiled since the store was made, one for each shader and set of its options.
     int ProgramsCompiled() const { return programsCompiled; }
-    // How often a cube map's pixels, new or changed, were brought to the device.
-    std::uint64_t CubeMapUploads() const { return cubeMapUploads; }
+    // Which upload brought the pixels that the device holds for it, unique to this store; 0 while it holds none or
+    // the texture has changes it has not taken yet. A texture let go and another made in its place differ in it.
+    std::uint64_t UploadOf(const Texture& texture) const;
 
 private:
     // True when the handle had no living object and was given an empty one.
@@ -56,7 +58,7 @@ private:
 
     std::vector<GpuHandle> objects;
     int programsCompiled = 0;
-    std::uint64_t cubeMapUploads = 0;
+    std::uint64_t uploads = 0;
 };
 
 // Feeds a vertex input with floats from the bound array buffer, for each vertex or, with a divisor, each instance.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -132,6 +133,8 @@ Painter::~Painter() {
 }
 
 void Painter::Clear(Color color) {
+    // A frame starts here: one that drew no sky lets the kept picture go.
+    if (!std::exchange(drewSky, false)) skyCache.Release();
     background = color;
     isCleared = true;
     glDepthMask(GL_TRUE);
@@ -140,6 +143,7 @@ void Painter::Clear(Color color) {
 }
 
 void Painter::ClearDepth() {
+    isCleared = false;  // what was drawn stays
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
@@ -151,14 +155,8 @@ void Painter::Draw(const DrawList& list) {
         // Only a software renderer gains by the copy: for a graphics card the sky is cheap and the copy is not.
         if (std::exchange(isCleared, false) && isSoftware && batch.mesh &&
             batch.style.material->Queue() == RenderQueue::Sky) {
-            GLint viewport[4] = {};
-            glGetIntegerv(GL_VIEWPORT, viewport);
-            const glm::ivec2 size(viewport[2], viewport[3]);
-            const std::uint64_t key = MixKey(SkyCache::KeyOf(list, batch, background, size), store.CubeMapUploads());
-            if (!skyCache.Restore(key, size)) {
-                DrawBatch(batch, list.View());
-                skyCache.Keep(key, size);
-            }
+            drewSky = true;
+            DrawSky(list, batch);
         } else {
             DrawBatch(batch, list.View());
         }
@@ -170,6 +168,7 @@ void Painter::Draw(const DrawList& list) {
             trianglesHandedOver = statistics.triangles;
         }
     }
+    isCleared = false;
 }
 
 void Painter::DrawPass(const Shader& shader, const PropertyBlock& values, std::initializer_list<PassInput> inputs) {
@@ -192,6 +191,48 @@ void Painter::DrawBatch(const DrawList::Batch& batch, const DrawView& view) {
     if (!UseStyle(batch.style, view, batch.mesh)) return;
     batch.mesh ? DrawInstances(batch) : DrawLooseGeometry(batch);
     ++statistics.drawCalls;
+}
+
+void Painter::DrawSky(const DrawList& list, const DrawList::Batch& sky) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const glm::ivec2 size(viewport[2], viewport[3]);
+    const std::optional<std::uint64_t> key = SkyKeyOf(list, sky, size);
+    if (key && skyCache.Restore(*key, size)) return;
+    DrawBatch(sky, list.View());
+    if (key) skyCache.Keep(*key, size);
+}
+
+std::optional<std::uint64_t> Painter::SkyKeyOf(const DrawList& list, const DrawList::Batch& sky, glm::ivec2 size) {
+    const Material& material = *sky.style.material;
+    const Shader* shader = material.Shader().get();
+    if (!shader) return std::nullopt;
+    const ValueSources sources{
+        shader->Defaults(), {sky.style.properties, &material, &viewValues, &Shader::Globals()}, sky.style.texture};
+    const Program& program =
+        store.ProgramOf(*shader, OptionsOf(*shader, sources, sky.mesh && sky.mesh->Data().flatFaces));
+    if (program.ReadsFrameValues()) return std::nullopt;
+
+    std::uint64_t key = SkyCache::KeyOf(list, sky, background, size);
+    for (const Program::Uniform& uniform : program.Uniforms()) {
+        if (uniform.unit < 0) {
+            // A global value that the sky leaves open may change from frame to frame.
+            const bool isOwn = (sky.style.properties && sky.style.properties->Find(uniform.property)) ||
+                               material.Find(uniform.property);
+            if (!isOwn && Shader::Globals().Find(uniform.property)) return std::nullopt;
+            continue;
+        }
+        // Keyed by the pixels the device holds, so that a texture let go and another in its place draw it again.
+        const Texture* texture = sources.TextureOf(uniform.property);
+        if (!texture || texture->IsCubeMap() != (uniform.type == GL_SAMPLER_2D_ARRAY)) {
+            key = MixKey(key, 0);  // the same stand-in every time
+            continue;
+        }
+        const std::uint64_t upload = store.UploadOf(*texture);
+        if (upload == 0) return std::nullopt;
+        key = MixKey(key, upload);
+    }
+    return key;
 }
 
 void Painter::UploadStreams(const DrawList& list) {
@@ -226,8 +267,7 @@ bool Painter::UseStyle(const DrawStyle& style, const DrawView& view, const Mesh*
     return true;
 }
 
-const Program* Painter::UseProgram(const Shader& shader, const ValueSources& sources, TextureWrap wrap,
-                                   bool flatFaces) {
+std::uint32_t Painter::OptionsOf(const Shader& shader, const ValueSources& sources, bool flatFaces) {
     std::uint32_t options = 0;
     for (std::size_t i = 0; i < shader.Options().size(); ++i) {
         const ShaderProperty property = shader.Options()[i].property;
@@ -236,7 +276,12 @@ const Program* Painter::UseProgram(const Shader& shader, const ValueSources& sou
             options |= 1u << i;
         }
     }
-    const Program& program = store.ProgramOf(shader, options);
+    return options;
+}
+
+const Program* Painter::UseProgram(const Shader& shader, const ValueSources& sources, TextureWrap wrap,
+                                   bool flatFaces) {
+    const Program& program = store.ProgramOf(shader, OptionsOf(shader, sources, flatFaces));
     if (!program.Use()) return nullptr;
 
     for (const Program::Uniform& uniform : program.Uniforms()) {

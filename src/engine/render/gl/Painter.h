@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/render/DrawList.h"
@@ -51,6 +53,11 @@ private:
     void DrawInstances(const DrawList::Batch& batch);
     void DrawLooseGeometry(const DrawList::Batch& batch);
     void DrawBatch(const DrawList::Batch& batch, const DrawView& view);
+    void DrawSky(const DrawList& list, const DrawList::Batch& sky);
+    // Stands for all that the sky's pixels depend on, or is empty when they may change without it: when its shader
+    // reads the frame's values or a global one, or the device does not hold its textures yet.
+    std::optional<std::uint64_t> SkyKeyOf(const DrawList& list, const DrawList::Batch& sky, glm::ivec2 size);
+    static std::uint32_t OptionsOf(const Shader& shader, const ValueSources& sources, bool flatFaces);
     GLuint Sampler(TextureWrap wrap, bool mipmaps) const { return samplers[static_cast<int>(wrap)][mipmaps]; }
 
     bool isSoftware;
@@ -68,4 +75,5 @@ private:
     SkyCache skyCache;
     Color background;
     bool isCleared = false;  // and nothing drawn since
+    bool drewSky = false;    // since the frame began
 };

@@ -96,6 +96,8 @@ void Program::ListUniforms() {
         // An array's name ends in "[0]", also when the shader reads only its first element and so it has one.
         const std::string_view fullName = text;
         const bool isArray = fullName.ends_with("[0]");
+        // The frame's own values are named from a small `u`, the content's from `_`.
+        readsFrameValues = readsFrameValues || isArray || fullName.starts_with('u');
         uniforms.push_back(
             {ShaderProperty(fullName.substr(0, fullName.find('['))), location, type, isArray ? length : 0, unit});
     }

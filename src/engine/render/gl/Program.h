@@ -36,6 +36,8 @@ public:
     bool Use() const;
     const std::vector<Uniform>& Uniforms() const { return uniforms; }
     GLint ViewProjectionLocation() const { return viewProjectionLocation; }
+    // True when it reads a value that the frame sets (the time, the camera's place, the light) or a global array.
+    bool ReadsFrameValues() const { return readsFrameValues; }
 
 private:
     void ListUniforms();
@@ -43,5 +45,6 @@ private:
     std::uint32_t options;
     GLuint name = 0;
     GLint viewProjectionLocation = -1;
+    bool readsFrameValues = false;
     std::vector<Uniform> uniforms;
 };

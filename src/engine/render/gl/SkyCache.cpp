@@ -44,9 +44,9 @@ std::uint64_t SkyCache::KeyOf(const DrawList& list, const DrawList::Batch& sky, 
 }
 
 bool SkyCache::Restore(std::uint64_t wantedKey, glm::ivec2 size) {
-    if (!isKept || wantedKey != key || picture.Size() != size) return false;
+    if (!isKept || wantedKey != key || !picture || picture->Size() != size) return false;
     const GLint target = BoundFramebuffer();
-    picture.Bind(size);
+    picture->Bind(size);
     Copy(BoundFramebuffer(), target, size);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     return true;
@@ -56,9 +56,16 @@ void SkyCache::Keep(std::uint64_t newKey, glm::ivec2 size) {
     // While the view turns, the copy would be of no use: it is made once the sky has stayed the same for a frame.
     if (std::exchange(lastKey, newKey) != newKey) return;
     const GLint source = BoundFramebuffer();
-    picture.Bind(size);
+    if (!picture) picture.emplace();
+    picture->Bind(size);
     Copy(source, BoundFramebuffer(), size);
     glBindFramebuffer(GL_FRAMEBUFFER, source);
     key = newKey;
     isKept = true;
+}
+
+void SkyCache::Release() {
+    picture.reset();
+    lastKey = 0;
+    isKept = false;
 }

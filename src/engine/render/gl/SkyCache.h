@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/PropertyBlock.h"
@@ -18,9 +19,11 @@ public:
     bool Restore(std::uint64_t wantedKey, glm::ivec2 size);
     // Keeps what the bound target holds, once the sky is drawn as it was the last time.
     void Keep(std::uint64_t newKey, glm::ivec2 size);
+    // Lets the picture go, as a frame without a sky has no use for it.
+    void Release();
 
 private:
-    RenderTarget picture;
+    std::optional<RenderTarget> picture;  // as large as the screen
     std::uint64_t key = 0;
     std::uint64_t lastKey = 0;  // of the sky drawn last
     bool isKept = false;
