@@ -400,6 +400,94 @@ TEST_F(RenderTest, SkyFollowsTheViewAndItsValuesWhileItIsKept) {
     EXPECT_EQ(settled(), Bitmap(Size, Size, Black));
 }
 
+// What a kept sky's picture depends on, each changed while all else stays.
+enum class SkyChange { Turn, Background, Backdrop, Resize, PixelsInPlace, CubeMap, GlobalValue, CameraPlace };
+
+struct SkyCase {
+    const char* name;
+    SkyChange change;
+    const char* sky;  // the material of a square sky, or null for the content's sky around the camera
+};
+
+constexpr SkyCase SkyCases[] = {
+    {"the view turns", SkyChange::Turn, nullptr},
+    {"the background shows through", SkyChange::Background, nullptr},
+    {"a backdrop below the sky appears", SkyChange::Backdrop, nullptr},
+    {"the window shrinks", SkyChange::Resize, nullptr},
+    {"a texture's pixels change in place", SkyChange::PixelsInPlace, "FlatSky.yaml"},
+    {"another cube map is set", SkyChange::CubeMap, nullptr},
+    {"a global value it leaves open changes", SkyChange::GlobalValue, "PulsingSky.yaml"},
+    {"it reads where the camera stands", SkyChange::CameraPlace, "WanderingSky.yaml"},
+};
+
+class SkyCacheTest : public RenderTest, public testing::WithParamInterface<std::tuple<RenderQuality, SkyCase>> {};
+
+TEST_P(SkyCacheTest, KeptSkyIsDrawnAgainWhenWhatItShowsChanges) {
+    const auto& [quality, each] = GetParam();
+    SCOPED_TRACE(each.name);
+    RenderSettings::SetQuality(quality);
+    WriteContent("Backdrop.yaml", "{type: Material, shader: shaders/Unlit.glsl, queue: 500}");
+    for (const std::string_view sky : {"FlatSky", "PulsingSky", "WanderingSky"}) {
+        WriteContent(std::string(sky) + ".yaml",
+                     "{type: Material, shader: " + std::string(sky) + ".glsl, queue: 1000}");
+    }
+    const auto writeShader = [&](std::string_view name, std::string_view colour) {
+        WriteContent(std::string(name) + ".glsl", R"(#include "include/Common.glsl"
+uniform sampler2D _Picture;
+uniform float _SkyPulse;
+#ifdef VERTEX
+void main() { gl_Position = ToClip(WorldPosition()); }
+#else
+void main() { oColor = )" + std::string(colour) + R"(; }
+#endif)");
+    };
+    writeShader("FlatSky", "texture(_Picture, vec2(0.5))");
+    writeShader("PulsingSky", "vec4(_SkyPulse, 0.0, 1.0, 1.0)");
+    writeShader("WanderingSky", "vec4(fract(uCameraPosition), 1.0)");
+
+    const std::shared_ptr<Texture> picture = Texture::Create(Bitmap(1, 1, Red));
+    MeshRenderer* sky = nullptr;
+    if (each.sky) {
+        sky = AddSquare({0, 0, 1}, {1, 1, 1}, each.sky);
+        sky->Properties().SetTexture("_Picture", picture);
+    } else {
+        sky = Spawn("MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}")->Get<MeshRenderer>();
+        sky->MaterialInstance()->SetFloat("_SkyboxAlpha1", 0.5f);  // over the background
+    }
+    const auto settled = [&] {
+        Bitmap shown = graphics->TakePicture();
+        for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(graphics->TakePicture(), shown);
+        return shown;
+    };
+    const Bitmap before = settled();
+
+    switch (each.change) {
+        case SkyChange::Turn: camera->Object()->SetRotation(Math::Euler(0, 40, 0)); break;
+        case SkyChange::Background: Spawn("Camera: {fieldOfView: 90, background: '#00ff00'}"); break;
+        case SkyChange::Backdrop: AddSquare({0, 0, 2}, {0, 1, 0}, "Backdrop.yaml"); break;
+        case SkyChange::Resize: Screen::Resize(Size / 2, Size / 2); break;
+        case SkyChange::PixelsInPlace: picture->Update(Bitmap(1, 1, Green)); break;
+        case SkyChange::CubeMap:
+            sky->MaterialInstance()->SetTexture("_Cubemap1", Content::Load<Texture>("textures/skies/yellow"));
+            break;
+        case SkyChange::GlobalValue:
+            Shader::Globals().SetFloat("_SkyPulse", 1 - Shader::Globals().GetFloat("_SkyPulse"));
+            break;
+        case SkyChange::CameraPlace: camera->Object()->SetPosition({0.25f, 0.5f, 0}); break;
+    }
+    const Bitmap after = settled();
+    EXPECT_NE(after, before);
+    // A frame without a sky lets the kept picture go, so that the next draws the sky afresh.
+    sky->SetEnabled(false);
+    graphics->TakePicture();
+    sky->SetEnabled(true);
+    EXPECT_EQ(graphics->TakePicture(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualities, SkyCacheTest,
+                         testing::Combine(testing::Values(RenderQuality::Low, RenderQuality::Good),
+                                          testing::ValuesIn(SkyCases)));
+
 TEST_F(RenderTest, OverlayCameraDrawsItsLayerOverNearerThings) {
     camera->SetLayers({0});
     AddSquare({0, 0, 1}, {1, 0, 0});
