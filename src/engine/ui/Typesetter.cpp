@@ -4,7 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <unicode/brkiter.h>
-#include <unicode/utext.h>
+#include <unicode/translit.h>
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +82,13 @@ struct InstalledFonts {
     }
 };
 
+void KeepTogether(PangoAttrList* list, guint begin, guint end) {
+    PangoAttribute* keep = pango_attr_allow_breaks_new(false);
+    keep->start_index = begin;
+    keep->end_index = end;
+    pango_attr_list_insert(list, keep);
+}
+
 bool HasJoinedScript(const std::string& text) {
     for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
         if (g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_ARABIC) return true;
@@ -90,10 +97,13 @@ bool HasJoinedScript(const std::string& text) {
 
 // Whether the character belongs to a word that a line does not break: Korean is written with spaces between words,
 // and a Japanese word in katakana, with its long-vowel marks, reads badly torn in two.
-bool IsInUnbrokenWord(gunichar character) {
+bool IsKatakana(gunichar character) {
     constexpr gunichar LongVowelMark = 0x30fc;
-    const GUnicodeScript script = g_unichar_get_script(character);
-    return script == G_UNICODE_SCRIPT_HANGUL || script == G_UNICODE_SCRIPT_KATAKANA || character == LongVowelMark;
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_KATAKANA || character == LongVowelMark;
+}
+
+bool IsInUnbrokenWord(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL || IsKatakana(character);
 }
 
 void KeepWordsWhole(PangoAttrList* list, const std::string& text) {
@@ -102,10 +112,7 @@ void KeepWordsWhole(PangoAttrList* list, const std::string& text) {
         const bool isInWord = *at && IsInUnbrokenWord(g_utf8_get_char(at));
         if (isInWord && !wordBegin) wordBegin = at;
         if (!isInWord && wordBegin) {
-            PangoAttribute* keep = pango_attr_allow_breaks_new(false);
-            keep->start_index = guint(wordBegin - text.c_str());
-            keep->end_index = guint(at - text.c_str());
-            pango_attr_list_insert(list, keep);
+            KeepTogether(list, guint(wordBegin - text.c_str()), guint(at - text.c_str()));
             wordBegin = nullptr;
         }
         if (!*at) return;
@@ -125,27 +132,79 @@ bool HasUnspacedScript(const std::string& text) {
     return false;
 }
 
-// The segmenter's pieces, words or phrases, that hold such characters stay on one line.
-void KeepSegmentsWhole(PangoAttrList* list, const std::string& text, icu::BreakIterator& segmenter) {
-    if (!HasUnspacedScript(text)) return;
-    const char* const begin = text.c_str();
-    UErrorCode status = U_ZERO_ERROR;
-    // Its indices are those of the UTF-8 bytes, as Pango's are.
-    Handle<UText, utext_close> utf8(utext_openUTF8(nullptr, begin, int64_t(text.size()), &status));
-    segmenter.setText(utf8.get(), status);
-    if (U_FAILURE(status)) return;
+bool IsHan(gunichar character) { return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HAN; }
 
-    for (int32_t start = segmenter.first(), end = segmenter.next(); end != icu::BreakIterator::DONE;
-         start = end, end = segmenter.next()) {
+// Finds the words, or in Japanese the phrases, between which a Chinese or Japanese line may end.
+struct Segmenter {
+    std::unique_ptr<icu::BreakIterator> pieces;
+    // Simplified Chinese is read in traditional forms, in which the dictionary knows far more of its words ("指挥官"
+    // is found whole only as "指揮官").
+    std::unique_ptr<icu::Transliterator> toTraditional;
+};
+
+// The segmenter's pieces that hold such characters stay on one line. The dictionary gives the characters of a word it
+// does not know one by one ("解", "锁"), so a run of lone Chinese characters is taken for one word.
+void KeepSegmentsWhole(PangoAttrList* list, const std::string& text, const Segmenter& segmenter) {
+    if (!HasUnspacedScript(text)) return;
+    icu::UnicodeString read = icu::UnicodeString::fromUTF8(text);
+    if (segmenter.toTraditional) {
+        icu::UnicodeString traditional = read;
+        segmenter.toTraditional->transliterate(traditional);
+        // Characters are changed one for one, so that the pieces fall at the same places in the text.
+        if (traditional.countChar32() == read.countChar32()) read = traditional;
+    }
+    std::vector<guint> byteOfCharacter;  // where each character begins in the UTF-8 text, and its end
+    for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
+        byteOfCharacter.push_back(guint(at - text.c_str()));
+        if (!*at) break;
+    }
+
+    icu::BreakIterator& pieces = *segmenter.pieces;
+    pieces.setText(read);
+    std::vector<std::pair<int, int>> kept;  // first and past-the-last character of each piece
+    bool lastWasLoneHan = false;
+    for (int32_t start = pieces.first(), end = pieces.next(), first = 0; end != icu::BreakIterator::DONE;
+         start = end, end = pieces.next()) {
+        const int last = first + read.countChar32(start, end - start);
+        const bool isLoneHan = last - first == 1 && IsHan(read.char32At(start));
+        if (isLoneHan && lastWasLoneHan)
+            kept.back().second = last;
+        else
+            kept.emplace_back(first, last);
+        lastWasLoneHan = isLoneHan;
+        first = last;
+    }
+    for (const auto& [first, last] : kept) {
+        if (last - first < 2 || size_t(last) >= byteOfCharacter.size()) continue;
         bool hasUnspaced = false;
-        int characters = 0;
-        for (const char* at = begin + start; at < begin + end; at = g_utf8_next_char(at), ++characters)
-            hasUnspaced = hasUnspaced || IsWrittenWithoutSpaces(g_utf8_get_char(at));
-        if (!hasUnspaced || characters < 2) continue;
-        PangoAttribute* keep = pango_attr_allow_breaks_new(false);
-        keep->start_index = guint(start);
-        keep->end_index = guint(end);
-        pango_attr_list_insert(list, keep);
+        for (int character = first; character < last; ++character)
+            hasUnspaced = hasUnspaced || IsWrittenWithoutSpaces(g_utf8_get_char(&text[byteOfCharacter[character]]));
+        if (hasUnspaced) KeepTogether(list, byteOfCharacter[first], byteOfCharacter[last]);
+    }
+}
+
+// A Japanese word written with Chinese characters, or in katakana, ends in hiragana that inflect it ("戦おう",
+// "対応していません"), and its particles follow in hiragana too. A line never ends in such hiragana or between them
+// and the word, but it may after a particle, where the next phrase begins ("決着を / つけましょう").
+void KeepEndingsWithTheirWord(PangoAttrList* list, const std::string& text) {
+    constexpr std::u32string_view Particles = U"はがをのにへとでもや";
+    auto isHiragana = [](const char* at) {
+        return *at && g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HIRAGANA;
+    };
+    auto byteOf = [&](const char* at) { return guint(at - text.c_str()); };
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+        const gunichar character = g_utf8_get_char(at);
+        if (!(IsHan(character) || IsKatakana(character)) || !isHiragana(g_utf8_next_char(at))) continue;
+        const char* begin = at;
+        for (at = g_utf8_next_char(at); isHiragana(at); at = g_utf8_next_char(at)) {
+            const char* next = g_utf8_next_char(at);
+            const bool endsPhrase = Particles.find(char32_t(g_utf8_get_char(at))) != std::u32string_view::npos;
+            if (!isHiragana(next) || endsPhrase) {
+                if (g_utf8_next_char(begin) != next) KeepTogether(list, byteOf(begin), byteOf(next));
+                begin = next;
+            }
+        }
+        at = g_utf8_prev_char(at);  // the loop steps past it again
     }
 }
 
@@ -221,14 +280,26 @@ public:
 
 private:
     // Japanese lines end between phrases, as a particle belongs with the word before it; Chinese ones between words.
-    static std::unique_ptr<icu::BreakIterator> MakeSegmenter(const char* tag, bool isJapanese) {
+    static std::optional<Segmenter> MakeSegmenter(const char* tag, bool isJapanese) {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            isJapanese ? icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status)
-                       : icu::BreakIterator::createWordInstance(icu::Locale::forLanguageTag(tag, status), status));
-        if (U_SUCCESS(status)) return made;
-        Log::Error("No words can be found in texts of the language {}: {}", tag, u_errorName(status));
-        return nullptr;
+        Segmenter made;
+        icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
+        made.pieces.reset(isJapanese ? icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status)
+                                     : icu::BreakIterator::createWordInstance(locale, status));
+        if (U_FAILURE(status)) {
+            Log::Error("No words can be found in texts of the language {}: {}", tag, u_errorName(status));
+            return std::nullopt;
+        }
+        locale.addLikelySubtags(status);
+        if (U_SUCCESS(status) && std::string_view(locale.getLanguage()) == "zh" &&
+            std::string_view(locale.getScript()) == "Hans") {
+            made.toTraditional.reset(icu::Transliterator::createInstance("Hans-Hant", UTRANS_FORWARD, status));
+            if (U_FAILURE(status)) {
+                Log::Error("Simplified Chinese cannot be read in traditional forms: {}", u_errorName(status));
+                made.toTraditional.reset();
+            }
+        }
+        return made;
     }
 
     struct Remembered {
@@ -264,7 +335,10 @@ private:
                 AddAttribute(attributes.get(), pango_attr_scale_new(span.style.sizeFactor), span);
         }
         KeepWordsWhole(attributes.get(), text.plain);
-        if (format.wrapWidth > 0 && segmenter) KeepSegmentsWhole(attributes.get(), text.plain, *segmenter);
+        if (format.wrapWidth > 0) {
+            if (segmenter) KeepSegmentsWhole(attributes.get(), text.plain, *segmenter);
+            KeepEndingsWithTheirWord(attributes.get(), text.plain);
+        }
 
         Object<PangoLayout> layout(pango_layout_new(context.get()));
         pango_layout_set_font_description(layout.get(), font.get());
@@ -377,9 +451,9 @@ private:
 
     Handle<cairo_font_options_t, cairo_font_options_destroy> options{cairo_font_options_create()};
     Object<PangoContext> context;
-    std::unique_ptr<icu::BreakIterator> segmenter;  // none when ICU lacks its data
-    std::string families[std::size(Families)];      // by FontFace
-    std::vector<KnownGlyph> glyphs;                 // by GlyphId
+    std::optional<Segmenter> segmenter;         // none when ICU lacks its data
+    std::string families[std::size(Families)];  // by FontFace
+    std::vector<KnownGlyph> glyphs;             // by GlyphId
     std::map<std::pair<cairo_font_face_t*, PangoGlyph>, GlyphId> glyphIds;
     std::unordered_multimap<size_t, Remembered> remembered;  // by the hash of the text
 };

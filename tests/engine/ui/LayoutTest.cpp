@@ -254,7 +254,8 @@ children:
 }
 
 // Chinese and Japanese have no spaces, and a line of theirs may end between two characters only where no word or, in
-// Japanese, no phrase goes on. Each case is a card's text at a card's width, with the lines it must be broken into.
+// Japanese, no phrase goes on. Each case is a text of the game at a width it meets, with the lines it must be broken
+// into.
 TEST_F(LayoutTest, ChineseAndJapaneseLinesEndBetweenWordsOfTheGamesLanguage) {
     struct Case {
         const char* language;
@@ -270,6 +271,21 @@ TEST_F(LayoutTest, ChineseAndJapaneseLinesEndBetweenWordsOfTheGamesLanguage) {
                   11.5f,
                   {"毎回新しい星系で、", "好きな難易度で戦おう。"}},
              Case{"ja", "ほかの司令官の艦隊と競い合おう。", 9.5f, {"ほかの司令官の", "艦隊と競い合おう。"}},
+             // Narrower, the phrases found would leave a verb's ending alone ("戦 / おう。", "対応し / ていません。"),
+             // and the dictionary gives words it lacks as lone characters ("解 / 锁", "关 / 卡").
+             Case{"ja",
+                  "毎回新しい星系で、好きな難易度で戦おう。",
+                  6,
+                  {"毎回新しい", "星系で、", "好きな", "難易度で", "戦おう。"}},
+             Case{"ja",
+                  "この端末は拡張現実に対応していません。ARなしでもすべてのバトルを遊べます。",
+                  14,
+                  {"この端末は拡張現実に", "対応していません。", "ARなしでもすべての", "バトルを遊べます。"}},
+             Case{
+                 "ja", "星系をひとつずつ、星々を取り戻そう。", 6, {"星系を", "ひとつずつ、", "星々を取り", "戻そう。"}},
+             Case{"zh-CN", "通过战役第 3 关即可解锁", 3.5f, {"通过", "战役第 ", "3 关", "即可", "解锁"}},
+             Case{"zh-CN", "点击视角按钮查看整个关卡", 3.5f, {"点击", "视角", "按钮", "查看", "整个", "关卡"}},
+             Case{"zh-TW", "通過戰役第 3 關即可解鎖", 3.5f, {"通過", "戰役第 ", "3 關", "即可", "解鎖"}},
          }) {
         SCOPED_TRACE(wrapped.text);
         Typesetter::SetLanguage(wrapped.language);
