@@ -190,7 +190,8 @@ void GenerateBattle(benchmark::State& state) {
 
 // How generated battles open, at each difficulty in turn on seeds from 7000: the time to choose the view, and the share
 // of battles that open turned beyond a yaw of -30 to 30, steeper than a pitch of 30, or backed away beyond the
-// asked-for offset, and whose labels have grown, at some planet, on a 16:9 screen as the battle opens.
+// asked-for offset, whose labels have grown, at some planet, on a 16:9 screen as the battle opens, and that no view
+// opens clear.
 void FrameGeneratedBattle(benchmark::State& state) {
     using namespace VX::Level::Data;
     using namespace VX::Level::Data::Creator;
@@ -207,6 +208,7 @@ void FrameGeneratedBattle(benchmark::State& state) {
     int steeper = 0;
     int backed = 0;
     int grown = 0;
+    int unclear = 0;
     for (auto _ : state) {
         Configuration::LevelCreatorConfigurationController::ForceSetCurrentConfigurationIndex(battles % difficulties);
         Random::Seed(7000 + battles / difficulties);
@@ -223,6 +225,7 @@ void FrameGeneratedBattle(benchmark::State& state) {
         turned += std::abs(view.RotationHorizontal()) > MostCameraYaw;
         steeper += view.RotationVertical() > MaxCameraPitch;
         backed += view.RadiusOffset() > level->CameraData().RadiusOffset();
+        unclear += OpeningView::FaultsOf(discs, center, radius, view, fieldOfView) > 0;
         // Where the orbit camera opens, and how many pixels of a 720-line screen a world unit covers at each planet.
         const Quat turn = Math::Euler(view.RotationVertical(), view.RotationHorizontal(), 0);
         const Vec3 eye = center + turn * Vec3(0, 0, -(radius + view.RadiusOffset() / 2));
@@ -237,6 +240,7 @@ void FrameGeneratedBattle(benchmark::State& state) {
     state.counters["steeper"] = share(steeper);
     state.counters["backed_away"] = share(backed);
     state.counters["labels_grown"] = share(grown);
+    state.counters["unclear"] = share(unclear);
 }
 
 // A start on the empty scene, with the check of all content (1) and without it (0). The files are in the system's

@@ -1,10 +1,12 @@
 #include "flow/camera/OpeningView.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 
 #include "battle/info/PlanetInfo.h"
+#include "battle/info/PlanetInfoProgressTracker.h"
 #include "battle/info/PlanetInfoScalar.h"
 #include "battle/planets/PlanetScaleSettings.h"
 #include "foundation/settings/SettingsConnector.h"
@@ -30,6 +32,7 @@ constexpr float TurnStep = 10;
 constexpr float HologramTurnStep = 5;
 constexpr float Slack = 1.08f;  // a disc away from the middle of the view looks a little larger
 constexpr float BackAways[] = {1, 1.3f, 1.7f, 2.2f, 3};  // of the asked-for offset
+constexpr float OutOfFrame = 100;  // how much more a disc past the margins weighs than one over another
 
 // On a screen whose half height is 1.
 struct Seen {
@@ -39,16 +42,23 @@ struct Seen {
     float countRadius;
 };
 
-bool Overlap(Vec2 a, float radiusOfA, Vec2 b, float radiusOfB) { return glm::length(a - b) < radiusOfA + radiusOfB; }
+// By how much two circles overlap, 0 when they do not.
+float Overlap(Vec2 a, float radiusOfA, Vec2 b, float radiusOfB) {
+    return std::max(0.0f, radiusOfA + radiusOfB - glm::length(a - b));
+}
 
-bool IsClear(std::span<const Disc> discs, Vec3 center, float distance, Vec3 angles, float halfHeight) {
+// How far the view is from clear, on a screen whose half height is 1: the depths by which rings, and counts over rings,
+// overlap, and a hundred times those by which discs reach past the margins, added up; 0 for a clear view. Counting
+// stops once it is past `enough`.
+float FaultsOf(std::span<const Disc> discs, Vec3 center, float distance, Vec3 angles, float halfHeight, float enough) {
     const Quat turn = Math::Euler(angles);
     const Quat unturn = Math::Inverse(turn);
     const Vec3 eye = center + turn * Vec3(0, 0, -distance);
     std::vector<Seen> seen;
+    float faults = 0;
     for (const Disc& disc : discs) {
         const Vec3 local = unturn * (disc.center - eye);
-        if (local.z <= disc.reach) return false;
+        if (local.z <= disc.reach) return std::numeric_limits<float>::infinity();
         const float scale = 1 / (local.z * halfHeight);
         const float slack = Slack * scale;
         const float growth = std::max(1.0f, disc.legiblePixelsPerUnit / (scale * ReferenceHalfHeight));
@@ -56,25 +66,26 @@ bool IsClear(std::span<const Disc> discs, Vec3 center, float distance, Vec3 angl
         const Seen each{middle, disc.ring * slack, middle + Vec2(0, disc.countHeight * scale),
                         disc.countRadius * growth * slack};
         const float reach = (disc.reach + disc.labelRadius * (growth - 1)) * slack;
-        if (std::abs(middle.x) + reach > ReferenceAspect - Margin || std::abs(middle.y) + reach > 1 - Margin)
-            return false;
+        faults += OutOfFrame * (std::max(0.0f, std::abs(middle.x) + reach - (ReferenceAspect - Margin)) +
+                                std::max(0.0f, std::abs(middle.y) + reach - (1 - Margin)));
         for (const Seen& other : seen) {
-            if (Overlap(each.center, each.ring, other.center, other.ring) ||
-                Overlap(each.count, each.countRadius, other.center, other.ring) ||
-                Overlap(other.count, other.countRadius, each.center, each.ring))
-                return false;
+            faults += Overlap(each.center, each.ring, other.center, other.ring) +
+                      Overlap(each.count, each.countRadius, other.center, other.ring) +
+                      Overlap(other.count, other.countRadius, each.center, each.ring);
         }
+        if (faults > enough) return faults;
         seen.push_back(each);
     }
-    return true;
+    return faults;
 }
 
-bool StaysClearAsItTurns(std::span<const Disc> discs, Vec3 center, float distance, float pitch, float yaw,
-                         float halfHeight) {
-    for (float turn = 0; turn <= HologramTurn; turn += HologramTurnStep) {
-        if (!IsClear(discs, center, distance, {pitch, yaw + turn, 0}, halfHeight)) return false;
-    }
-    return true;
+// Added up over the turns that the hologram gives the camera, so that a fault that lasts counts more.
+float FaultsAsItTurns(std::span<const Disc> discs, Vec3 center, float distance, float pitch, float yaw,
+                      float halfHeight, float enough) {
+    float faults = 0;
+    for (float turn = 0; turn <= HologramTurn && faults <= enough; turn += HologramTurnStep)
+        faults += FaultsOf(discs, center, distance, {pitch, yaw + turn, 0}, halfHeight, enough - faults);
+    return faults;
 }
 
 }  // namespace
@@ -89,8 +100,11 @@ std::vector<Disc> DiscsOf(const VX::Level::Data::LevelData& level, const Templat
         const float scale = scales->GetScaleForPopulation(planet->Population());
         auto [size, isNew] = sizes.try_emplace(scale);
         if (isNew) {
-            PlanetInfoScalar* measured = display.Instantiate(bench)->Scalar();
-            measured->Initialize(scale);
+            // As the battle shows it: with the count lifted above the ring, and shown.
+            PlanetInfo* info = display.Instantiate(bench);
+            info->Initialize(scale);
+            info->ProgressTracker()->ShowColonizedLabel(true);
+            const PlanetInfoScalar* measured = info->Scalar();
             size->second = {Vec3(0),
                             measured->Ring(),
                             measured->Reach(),
@@ -104,6 +118,12 @@ std::vector<Disc> DiscsOf(const VX::Level::Data::LevelData& level, const Templat
     }
     bench->Destroy();
     return discs;
+}
+
+float FaultsOf(std::span<const Disc> discs, Vec3 center, float radius, const LevelCameraData& view, float fieldOfView) {
+    return FaultsAsItTurns(discs, center, radius + view.RadiusOffset() / 2, view.RotationVertical(),
+                           view.RotationHorizontal(), std::tan(Math::Radians(fieldOfView) / 2),
+                           std::numeric_limits<float>::infinity());
 }
 
 LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius, const LevelCameraData& asked,
@@ -128,31 +148,57 @@ LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius, c
         }
     }
 
-    const auto clearView = [&](float pitch, float yaw, float backAway) -> std::optional<LevelCameraData> {
-        const float offset = asked.RadiusOffset() * backAway;
-        if (!StaysClearAsItTurns(discs, center, radius + offset / 2, pitch, yaw, halfHeight)) return {};
+    // Each view in the order tried, nearest the asked-for one first, until `take` takes one.
+    const auto tryViews = [&](const auto& take) {
+        for (float backAway : BackAways) {
+            for (float yaw : yaws) {
+                for (float pitch : pitches) {
+                    if (take(pitch, yaw, backAway)) return;
+                }
+            }
+        }
+        // Some battles have planets in a row that every view from so low sees one behind another at some turn.
+        for (float pitch = MaxCameraPitch + PitchStep; pitch <= SteepestPitch; pitch += PitchStep) {
+            for (float backAway : BackAways) {
+                for (float yaw : yaws) {
+                    if (take(pitch, yaw, backAway)) return;
+                }
+            }
+        }
+    };
+    const auto faultsOf = [&](float pitch, float yaw, float offset, float enough) {
+        return FaultsAsItTurns(discs, center, radius + offset / 2, pitch, yaw, halfHeight, enough);
+    };
+    const auto viewOf = [&](float pitch, float yaw, float offset) {
         LevelCameraData view = asked;
         view.Setter().SetRadiusOffset(offset);
         view.Setter().SetRotationVertical(pitch);
         view.Setter().SetRotationHorizontal(yaw);
         return view;
     };
-    for (float backAway : BackAways) {
-        for (float yaw : yaws) {
-            for (float pitch : pitches) {
-                if (const auto view = clearView(pitch, yaw, backAway)) return *view;
-            }
+
+    std::optional<LevelCameraData> clear;
+    tryViews([&](float pitch, float yaw, float backAway) {
+        const float offset = asked.RadiusOffset() * backAway;
+        if (faultsOf(pitch, yaw, offset, 0) > 0) return false;
+        clear = viewOf(pitch, yaw, offset);
+        return true;
+    });
+    if (clear) return *clear;
+
+    // No view is clear: the one with the fewest faults, the asked-for one unless another has fewer.
+    LevelCameraData best = asked;
+    float fewest = FaultsOf(discs, center, radius, asked, fieldOfView);
+    tryViews([&](float pitch, float yaw, float backAway) {
+        const float offset = asked.RadiusOffset() * backAway;
+        const float faults = faultsOf(pitch, yaw, offset, fewest);
+        if (faults < fewest) {
+            fewest = faults;
+            best = viewOf(pitch, yaw, offset);
         }
-    }
-    // Some battles have planets in a row that every view from so low sees one behind another at some turn.
-    for (float pitch = MaxCameraPitch + PitchStep; pitch <= SteepestPitch; pitch += PitchStep) {
-        for (float backAway : BackAways) {
-            for (float yaw : yaws) {
-                if (const auto view = clearView(pitch, yaw, backAway)) return *view;
-            }
-        }
-    }
-    return asked;
+        return false;
+    });
+    return best;
 }
 
 }  // namespace OpeningView
