@@ -263,7 +263,7 @@ protected:
         if (isNew) {
             SceneObject* object = Spawn("template: templates/planets/PlanetInfo.yaml");
             object->SetActive(false);
-            PlanetInfo* info = object->Get<PlanetInfo>();
+            auto* info = object->Get<PlanetInfo>();
             info->Initialize(scale);
             info->ProgressTracker()->ShowColonizedLabel(true);
             found->second = info->Scalar();
