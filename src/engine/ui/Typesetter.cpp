@@ -82,12 +82,13 @@ struct InstalledFonts {
     }
 };
 
-void KeepTogether(PangoAttrList* list, guint begin, guint end) {
-    PangoAttribute* keep = pango_attr_allow_breaks_new(false);
-    keep->start_index = begin;
-    keep->end_index = end;
-    pango_attr_list_insert(list, keep);
-}
+// The bytes from `begin` to before `end` of a text that a line does not break.
+struct Kept {
+    guint begin;
+    guint end;
+};
+
+void KeepTogether(std::vector<Kept>& kept, guint begin, guint end) { kept.push_back({begin, end}); }
 
 bool HasJoinedScript(const std::string& text) {
     for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
@@ -95,24 +96,24 @@ bool HasJoinedScript(const std::string& text) {
     return false;
 }
 
-// Whether the character belongs to a word that a line does not break: Korean is written with spaces between words,
-// and a Japanese word in katakana, with its long-vowel marks, reads badly torn in two.
 bool IsKatakana(gunichar character) {
     constexpr gunichar LongVowelMark = 0x30fc;
     return g_unichar_get_script(character) == G_UNICODE_SCRIPT_KATAKANA || character == LongVowelMark;
 }
 
+// Whether the character belongs to a word that a line does not break: Korean is written with spaces between words,
+// and a Japanese word in katakana, with its long-vowel marks, reads badly torn in two.
 bool IsInUnbrokenWord(gunichar character) {
     return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL || IsKatakana(character);
 }
 
-void KeepWordsWhole(PangoAttrList* list, const std::string& text) {
+void KeepWordsWhole(std::vector<Kept>& kept, const std::string& text) {
     const char* wordBegin = nullptr;
     for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
         const bool isInWord = *at && IsInUnbrokenWord(g_utf8_get_char(at));
         if (isInWord && !wordBegin) wordBegin = at;
         if (!isInWord && wordBegin) {
-            KeepTogether(list, guint(wordBegin - text.c_str()), guint(at - text.c_str()));
+            KeepTogether(kept, guint(wordBegin - text.c_str()), guint(at - text.c_str()));
             wordBegin = nullptr;
         }
         if (!*at) return;
@@ -144,7 +145,7 @@ struct Segmenter {
 
 // The segmenter's pieces that hold such characters stay on one line. The dictionary gives the characters of a word it
 // does not know one by one ("解", "锁"), so a run of lone Chinese characters is taken for one word.
-void KeepSegmentsWhole(PangoAttrList* list, const std::string& text, const Segmenter& segmenter) {
+void KeepSegmentsWhole(std::vector<Kept>& kept, const std::string& text, const Segmenter& segmenter) {
     if (!HasUnspacedScript(text)) return;
     icu::UnicodeString read = icu::UnicodeString::fromUTF8(text);
     if (segmenter.toTraditional) {
@@ -161,36 +162,38 @@ void KeepSegmentsWhole(PangoAttrList* list, const std::string& text, const Segme
 
     icu::BreakIterator& pieces = *segmenter.pieces;
     pieces.setText(read);
-    std::vector<std::pair<int, int>> kept;  // first and past-the-last character of each piece
+    std::vector<std::pair<int, int>> words;  // first and past-the-last character of each
     bool lastWasLoneHan = false;
     for (int32_t start = pieces.first(), end = pieces.next(), first = 0; end != icu::BreakIterator::DONE;
          start = end, end = pieces.next()) {
         const int last = first + read.countChar32(start, end - start);
         const bool isLoneHan = last - first == 1 && IsHan(read.char32At(start));
         if (isLoneHan && lastWasLoneHan)
-            kept.back().second = last;
+            words.back().second = last;
         else
-            kept.emplace_back(first, last);
+            words.emplace_back(first, last);
         lastWasLoneHan = isLoneHan;
         first = last;
     }
-    for (const auto& [first, last] : kept) {
+    for (const auto& [first, last] : words) {
         if (last - first < 2 || size_t(last) >= byteOfCharacter.size()) continue;
         bool hasUnspaced = false;
         for (int character = first; character < last; ++character)
             hasUnspaced = hasUnspaced || IsWrittenWithoutSpaces(g_utf8_get_char(&text[byteOfCharacter[character]]));
-        if (hasUnspaced) KeepTogether(list, byteOfCharacter[first], byteOfCharacter[last]);
+        if (hasUnspaced) KeepTogether(kept, byteOfCharacter[first], byteOfCharacter[last]);
     }
 }
 
 // A Japanese word written with Chinese characters, or in katakana, ends in hiragana that inflect it ("戦おう",
 // "対応していません"), and its particles follow in hiragana too. A line never ends in such hiragana or between them
-// and the word, but it may after a particle, where the next phrase begins ("決着を / つけましょう").
-void KeepEndingsWithTheirWord(PangoAttrList* list, const std::string& text) {
+// and the word, but it may after a particle, where the next phrase begins ("決着を / つけましょう"). A lone hiragana
+// between Chinese characters that is no particle joins them into one word ("取り戻す").
+void KeepEndingsWithTheirWord(std::vector<Kept>& kept, const std::string& text) {
     constexpr std::u32string_view Particles = U"はがをのにへとでもや";
     auto isHiragana = [](const char* at) {
         return *at && g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HIRAGANA;
     };
+    auto isHan = [](const char* at) { return *at && IsHan(g_utf8_get_char(at)); };
     auto byteOf = [&](const char* at) { return guint(at - text.c_str()); };
     for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
         const gunichar character = g_utf8_get_char(at);
@@ -199,12 +202,16 @@ void KeepEndingsWithTheirWord(PangoAttrList* list, const std::string& text) {
         for (at = g_utf8_next_char(at); isHiragana(at); at = g_utf8_next_char(at)) {
             const char* next = g_utf8_next_char(at);
             const bool endsPhrase = Particles.find(char32_t(g_utf8_get_char(at))) != std::u32string_view::npos;
-            if (!isHiragana(next) || endsPhrase) {
-                if (g_utf8_next_char(begin) != next) KeepTogether(list, byteOf(begin), byteOf(next));
+            if (!endsPhrase && isHan(g_utf8_prev_char(at)) && isHan(next)) {
+                while (isHan(g_utf8_next_char(next))) next = g_utf8_next_char(next);
+                at = next;  // the last of the Chinese characters after it
+            } else if (!isHiragana(next) || endsPhrase) {
+                if (g_utf8_next_char(begin) != next) KeepTogether(kept, byteOf(begin), byteOf(next));
                 begin = next;
             }
         }
-        at = g_utf8_prev_char(at);  // the loop steps past it again
+        if (begin != at) KeepTogether(kept, byteOf(begin), byteOf(at));  // the word ends in a Chinese character
+        at = g_utf8_prev_char(at);                                       // the loop steps past it again
     }
 }
 
@@ -334,21 +341,50 @@ private:
             if (span.style.sizeFactor != 1)
                 AddAttribute(attributes.get(), pango_attr_scale_new(span.style.sizeFactor), span);
         }
-        KeepWordsWhole(attributes.get(), text.plain);
+        std::vector<Kept> kept;
+        KeepWordsWhole(kept, text.plain);
         if (format.wrapWidth > 0) {
-            if (segmenter) KeepSegmentsWhole(attributes.get(), text.plain, *segmenter);
-            KeepEndingsWithTheirWord(attributes.get(), text.plain);
+            if (segmenter) KeepSegmentsWhole(kept, text.plain, *segmenter);
+            KeepEndingsWithTheirWord(kept, text.plain);
         }
 
         Object<PangoLayout> layout(pango_layout_new(context.get()));
         pango_layout_set_font_description(layout.get(), font.get());
-        pango_layout_set_attributes(layout.get(), attributes.get());
         pango_layout_set_text(layout.get(), text.plain.data(), int(text.plain.size()));
         if (format.wrapWidth > 0)
             pango_layout_set_width(layout.get(), int(std::min(format.wrapWidth, MaxWrapWidth) * UnitsPerEm));
         pango_layout_set_wrap(layout.get(), format.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+        SetAttributes(layout.get(), attributes.get(), kept);
+        // Where words are to be broken rather than stick out, so is what is kept together.
+        while (format.breakWords && format.wrapWidth > 0 && LetGoOfWhatSticksOut(layout.get(), kept))
+            SetAttributes(layout.get(), attributes.get(), kept);
         if (format.wrapWidth > 0) Balance(layout.get());
         return layout;
+    }
+
+    static void SetAttributes(PangoLayout* layout, PangoAttrList* attributes, const std::vector<Kept>& kept) {
+        Handle<PangoAttrList, pango_attr_list_unref> all(pango_attr_list_copy(attributes));
+        for (const Kept& together : kept) {
+            PangoAttribute* keep = pango_attr_allow_breaks_new(false);
+            keep->start_index = together.begin;
+            keep->end_index = together.end;
+            pango_attr_list_insert(all.get(), keep);
+        }
+        pango_layout_set_attributes(layout, all.get());
+    }
+
+    // Forgets what is kept together on the lines wider than the layout, and says whether there was any.
+    static bool LetGoOfWhatSticksOut(PangoLayout* layout, std::vector<Kept>& kept) {
+        const size_t before = kept.size();
+        for (const GSList* node = pango_layout_get_lines_readonly(layout); node; node = node->next) {
+            auto* line = static_cast<PangoLayoutLine*>(node->data);
+            PangoRectangle logical;
+            pango_layout_line_get_extents(line, nullptr, &logical);
+            if (logical.width <= pango_layout_get_width(layout)) continue;
+            const auto begin = guint(line->start_index), end = guint(line->start_index + line->length);
+            std::erase_if(kept, [&](const Kept& together) { return together.begin < end && together.end > begin; });
+        }
+        return kept.size() < before;
     }
 
     // Searches for the narrowest width that keeps the number of lines and lets no line stick out.

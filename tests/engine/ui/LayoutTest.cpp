@@ -282,7 +282,7 @@ TEST_F(LayoutTest, ChineseAndJapaneseLinesEndBetweenWordsOfTheGamesLanguage) {
                   14,
                   {"この端末は拡張現実に", "対応していません。", "ARなしでもすべての", "バトルを遊べます。"}},
              Case{
-                 "ja", "星系をひとつずつ、星々を取り戻そう。", 6, {"星系を", "ひとつずつ、", "星々を取り", "戻そう。"}},
+                 "ja", "星系をひとつずつ、星々を取り戻そう。", 6, {"星系を", "ひとつずつ、", "星々を", "取り戻そう。"}},
              Case{"zh-CN", "通过战役第 3 关即可解锁", 3.5f, {"通过", "战役第 ", "3 关", "即可", "解锁"}},
              Case{"zh-CN", "点击视角按钮查看整个关卡", 3.5f, {"点击", "视角", "按钮", "查看", "整个", "关卡"}},
              Case{"zh-TW", "通過戰役第 3 關即可解鎖", 3.5f, {"通過", "戰役第 ", "3 關", "即可", "解鎖"}},
@@ -306,6 +306,28 @@ TEST_F(LayoutTest, ChineseAndJapaneseLinesEndBetweenWordsOfTheGamesLanguage) {
         texts.reserve(lines.size());
         for (const auto& line : lines) texts.push_back(line.second);
         EXPECT_EQ(texts, wrapped.lines);
+    }
+    Typesetter::SetLanguage("en");
+}
+
+// What is kept on one line is split all the same where words are to be broken rather than stick out of a narrow box.
+TEST_F(LayoutTest, ChineseAndJapaneseWordsAreBrokenWhereTheyCannotFit) {
+    struct Case {
+        const char* language;
+        const char* text;
+    };
+    for (const Case& narrow : {
+             Case{"ja", "対応していません。"},
+             Case{"ja", "戦いましょうよろしくおねがいいたします"},
+             Case{"ja", "アップデートしてください"},
+             Case{"ja", "キャンペーンモードセレクション"},
+             Case{"ja", "ありがとうございました"},
+             Case{"zh-CN", "解锁关卡解锁关卡"},
+         }) {
+        SCOPED_TRACE(narrow.text);
+        Typesetter::SetLanguage(narrow.language);
+        constexpr float Width = 3;
+        EXPECT_LE(Typesetter::Shape(narrow.text, {.wrapWidth = Width, .breakWords = true})->size.x, Width);
     }
     Typesetter::SetLanguage("en");
 }
