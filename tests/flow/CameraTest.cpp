@@ -325,8 +325,9 @@ TEST_F(OpeningViewTest, EveryLevelShowsAllItsPlanetsWithTheirLabelsWithinTheSafe
 // Seen as circles, neither touches the other.
 bool AreApart(Rect a, Rect b) { return glm::length(a.Center() - b.Center()) >= (a.Size().y + b.Size().y) / 2; }
 
-// Of the battles below, those whose planets lie so that no view keeps every count off the other planets' rings all the
-// way round the hologram's turn. They open from the view with the fewest overlaps, in frame all the same.
+// Of the battles below, those whose chosen view shows overlaps at the test's windows: 5 of the 8 whose planets lie so
+// that no view keeps every count off the other planets' rings all the way round the hologram's turn. They open from the
+// view with the fewest overlaps, in frame all the same.
 constexpr std::pair<int, int> CrowdedBattles[] = {{1, 1032}, {4, 1003}, {4, 1020}, {4, 1022}, {4, 1027}};
 
 TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountOverAnother) {
@@ -387,6 +388,9 @@ TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountO
             } else {
                 EXPECT_LT(overlaps, overlapsFrom(level->CameraData(), false))
                     << "difficulty " << difficulty << ", seed " << seed << " against the generator's own view";
+                // One that has come to have a clear view is no longer crowded.
+                EXPECT_GT(OpeningView::FaultsOf(discs, center, radius, chosen, Eye().FieldOfView()), 0)
+                    << "difficulty " << difficulty << ", seed " << seed;
             }
         }
     }
