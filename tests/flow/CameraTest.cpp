@@ -325,10 +325,10 @@ TEST_F(OpeningViewTest, EveryLevelShowsAllItsPlanetsWithTheirLabelsWithinTheSafe
 // Seen as circles, neither touches the other.
 bool AreApart(Rect a, Rect b) { return glm::length(a.Center() - b.Center()) >= (a.Size().y + b.Size().y) / 2; }
 
-// Of the battles below, those whose chosen view shows overlaps at the test's windows: 5 of the 8 whose planets lie so
+// Of the battles below, those whose chosen view shows overlaps at the test's windows: 1 of the 6 whose planets lie so
 // that no view keeps every count off the other planets' rings all the way round the hologram's turn. They open from the
 // view with the fewest overlaps, in frame all the same.
-constexpr std::pair<int, int> CrowdedBattles[] = {{1, 1032}, {4, 1003}, {4, 1020}, {4, 1022}, {4, 1027}};
+constexpr std::pair<int, int> CrowdedBattles[] = {{4, 1022}};
 
 TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountOverAnother) {
     using namespace VX::Level::Data;
@@ -374,7 +374,8 @@ TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountO
                             const auto& planet = *level->PlanetsData()[other];
                             const Rect otherRing =
                                 Eye().ScreenBoundsOfDisc(planet.Position(), DisplayOf(planet.Population()).Ring());
-                            overlaps += !AreApart(ring, otherRing) || !AreApart(count, otherRing);
+                            overlaps +=
+                                !AreApart(ring, otherRing) || (discs[i].hasCount && !AreApart(count, otherRing));
                         }
                     }
                 });

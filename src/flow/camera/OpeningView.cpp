@@ -8,7 +8,9 @@
 #include "battle/info/PlanetInfo.h"
 #include "battle/info/PlanetInfoProgressTracker.h"
 #include "battle/info/PlanetInfoScalar.h"
+#include "battle/planets/PlanetData.h"
 #include "battle/planets/PlanetScaleSettings.h"
+#include "foundation/settings/PlayerName.h"
 #include "foundation/settings/SettingsConnector.h"
 #include "levels/data/LevelData.h"
 #include "levels/generator/LevelDataCreator.h"
@@ -40,6 +42,7 @@ struct Seen {
     float ring;
     Vec2 count;
     float countRadius;
+    bool hasCount;
 };
 
 // By how much two circles overlap, 0 when they do not.
@@ -64,14 +67,14 @@ float FaultsOf(std::span<const Disc> discs, Vec3 center, float distance, Vec3 an
         const float growth = std::max(1.0f, disc.legiblePixelsPerUnit / (scale * ReferenceHalfHeight));
         const Vec2 middle = Vec2(local) * scale;
         const Seen each{middle, disc.ring * slack, middle + Vec2(0, disc.countHeight * scale),
-                        disc.countRadius * growth * slack};
+                        disc.countRadius * growth * slack, disc.hasCount};
         const float reach = (disc.reach + disc.labelRadius * (growth - 1)) * slack;
         faults += OutOfFrame * (std::max(0.0f, std::abs(middle.x) + reach - (ReferenceAspect - Margin)) +
                                 std::max(0.0f, std::abs(middle.y) + reach - (1 - Margin)));
         for (const Seen& other : seen) {
-            faults += Overlap(each.center, each.ring, other.center, other.ring) +
-                      Overlap(each.count, each.countRadius, other.center, other.ring) +
-                      Overlap(other.count, other.countRadius, each.center, each.ring);
+            faults += Overlap(each.center, each.ring, other.center, other.ring);
+            if (each.hasCount) faults += Overlap(each.count, each.countRadius, other.center, other.ring);
+            if (other.hasCount) faults += Overlap(other.count, other.countRadius, each.center, each.ring);
         }
         if (faults > enough) return faults;
         seen.push_back(each);
@@ -115,6 +118,7 @@ std::vector<Disc> DiscsOf(const VX::Level::Data::LevelData& level, const Templat
         }
         discs.push_back(size->second);
         discs.back().center = planet->Position();
+        discs.back().hasCount = planet->OwnerName() != PlayerName::None || planet->InitialSpaceshipsCount() > 0;
     }
     bench->Destroy();
     return discs;

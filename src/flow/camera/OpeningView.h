@@ -31,6 +31,7 @@ struct Disc {
     // on a 720-line screen, by as much as it falls short, and the largest is this large before it grows.
     float legiblePixelsPerUnit = 0;
     float labelRadius = 0;
+    bool hasCount = true;  // none is shown on a planet that no one holds and no ship orbits
 };
 
 // Each planet of the level, measured on a display of its size made from `display` out of sight.
