@@ -322,7 +322,7 @@ TEST_F(LayoutTest, ChineseAndJapaneseWordsAreBrokenWhereTheyCannotFit) {
              Case{"ja", "アップデートしてください"},
              Case{"ja", "キャンペーンモードセレクション"},
              Case{"ja", "ありがとうございました"},
-             Case{"zh-CN", "解锁关卡解锁关卡"},
+             Case{"zh-CN", "金木水火土"},
          }) {
         SCOPED_TRACE(narrow.text);
         Typesetter::SetLanguage(narrow.language);
