@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "Allocations.h"
+#include "Screens.h"
 #include "StagedBattle.h"
 #include "battle/info/PlanetInfo.h"
 #include "engine/content/Content.h"
@@ -268,6 +269,7 @@ int main(int argc, char** argv) {
     KeepHeapMemory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RegisterScreenFrames();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -64,8 +64,10 @@ void Arrive(int planetId, int player, int ships) {
 
 }  // namespace
 
-StagedBattle::StagedBattle(int ships, int asteroids) : shipsPerGroup(ships / Groups) {
+StagedBattle::StagedBattle(int ships, int asteroids, glm::ivec2 screen) : shipsPerGroup(ships / Groups) {
     game.options.firstScene = "GameScene";
+    game.options.screenWidth = screen.x;
+    game.options.screenHeight = screen.y;
     game.Start();
     GameConfig::SetSelectedGameMode(GameMode::Campaign);
     game.Step();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <vector>
 
 #include "app/HeadlessGame.h"
@@ -8,7 +9,7 @@
 // planets. Losses are made good between frames, so the number of ships stays as asked.
 class StagedBattle {
 public:
-    StagedBattle(int ships, int asteroids);
+    StagedBattle(int ships, int asteroids, glm::ivec2 screen = {1280, 720});
 
     HeadlessGame& Game() { return game; }
     void MakeLossesGood();
