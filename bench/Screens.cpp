@@ -133,9 +133,34 @@ void ScreenFrame(benchmark::State& state, const ScreenKind& kind, glm::ivec2 siz
         state.SkipWithError("cannot write the picture");
 }
 
+// The bare scene alone, with `cpu_ms` as above.
+void BareFrame(benchmark::State& state, glm::ivec2 size, int ships) {
+    const std::unique_ptr<BareScene> bare = BareScene::Create(size, ships);
+    if (!bare) return state.SkipWithError("no OpenGL ES 3");
+    for (int frame = 0; frame < WarmUpFrames; ++frame) bare->Frame();
+    Clocks total;
+    for (auto _ : state) {
+        const Clocks start = Clocks::Now();
+        bare->Frame();
+        const Clocks end = Clocks::Now();
+        state.SetIterationTime((end - start).wall);
+        total += end - start;
+    }
+    state.counters["cpu_ms"] = total.processor * 1000 / static_cast<double>(state.iterations());
+}
+
 }  // namespace
 
 void RegisterScreenFrames() {
+    for (const glm::ivec2& size : Sizes) {
+        for (const int ships : {FewShips, ManyShips}) {
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps what it registers
+            benchmark::RegisterBenchmark(fmt::format("BareFrame/{}/{}x{}", ships, size.x, size.y).c_str(), BareFrame,
+                                         size, ships)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
     for (const ScreenKind& kind : Kinds) {
         for (const glm::ivec2& size : Sizes) {
             // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps what it registers
