@@ -40,6 +40,7 @@ constexpr ScreenKind Kinds[] = {
 };
 
 constexpr glm::ivec2 Sizes[] = {{1280, 720}, {1920, 1080}};
+constexpr int ShipCounts[] = {FewShips, ManyShips};
 
 // Of the wall and of the processor in all of the process's threads, the software renderer's among them.
 struct Clocks {
@@ -153,7 +154,7 @@ void BareFrame(benchmark::State& state, glm::ivec2 size, int ships) {
 
 void RegisterScreenFrames() {
     for (const glm::ivec2& size : Sizes) {
-        for (const int ships : {FewShips, ManyShips}) {
+        for (const int ships : ShipCounts) {
             // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps what it registers
             benchmark::RegisterBenchmark(fmt::format("BareFrame/{}/{}x{}", ships, size.x, size.y).c_str(), BareFrame,
                                          size, ships)
