@@ -262,7 +262,7 @@ struct BareScene::Device {
     EGLContext context = EGL_NO_CONTEXT;
     glm::ivec2 size;
     int ships = 0;
-    float turn = 0;
+    int frames = 0;
 
     Program sky, planet, ship, particle, bright, blur, compose;
     GLuint skyMap = 0;
@@ -424,7 +424,9 @@ void BareScene::Device::Bake() {
 }
 
 void BareScene::Device::Draw() {
-    turn += 0.003f;
+    // A slow turn, back to the start every 30 frames, so that the picture costs the same however long it has run.
+    constexpr int Turns = 30;
+    const float turn = 0.003f * static_cast<float>(frames++ % Turns);
     const glm::mat4 projection =
         glm::perspective(0.9f, static_cast<float>(size.x) / static_cast<float>(size.y), 1.0f, 200.0f);
     const glm::mat4 view = glm::rotate(glm::translate(glm::mat4(1), glm::vec3(0, 0, -32)), turn, glm::vec3(0, 1, 0));

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "BareScene.h"
 #include "StagedBattle.h"
@@ -63,6 +65,15 @@ struct Clocks {
     }
 };
 
+// One for each size and count of ships, made at first use and kept for the run: it takes a second to bake its
+// pictures. Null without OpenGL ES 3.
+BareScene* SharedBareScene(glm::ivec2 size, int ships) {
+    static std::map<std::tuple<int, int, int>, std::unique_ptr<BareScene>> scenes;
+    std::unique_ptr<BareScene>& scene = scenes[{size.x, size.y, ships}];
+    if (!scene) scene = BareScene::Create(size, ships);
+    return scene.get();
+}
+
 // The game on one screen, ready to play frames there.
 class Screen {
 public:
@@ -105,7 +116,7 @@ void ScreenFrame(benchmark::State& state, const ScreenKind& kind, glm::ivec2 siz
     Screen screen(kind, size);
     if (!screen.Game().Graphics()) return state.SkipWithError("no OpenGL ES 3");
     RenderSettings::SetQuality(RenderQuality::Good);
-    const std::unique_ptr<BareScene> bare = BareScene::Create(size, kind.ships);
+    BareScene* bare = SharedBareScene(size, kind.ships);
     if (!bare) return state.SkipWithError("no OpenGL ES 3 for the bare scene");
 
     for (int frame = 0; frame < WarmUpFrames; ++frame) {
@@ -136,7 +147,7 @@ void ScreenFrame(benchmark::State& state, const ScreenKind& kind, glm::ivec2 siz
 
 // The bare scene alone, with `cpu_ms` as above.
 void BareFrame(benchmark::State& state, glm::ivec2 size, int ships) {
-    const std::unique_ptr<BareScene> bare = BareScene::Create(size, ships);
+    BareScene* bare = SharedBareScene(size, ships);
     if (!bare) return state.SkipWithError("no OpenGL ES 3");
     for (int frame = 0; frame < WarmUpFrames; ++frame) bare->Frame();
     Clocks total;
