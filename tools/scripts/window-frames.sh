@@ -4,7 +4,7 @@
 # between buffer swaps, the processor time a frame in all threads, and the peak of memory so far. Twice: once in the
 # plain view (title, campaign hologram, level 30's battle) and once in AR (placement, hologram, battle). OUT (a fresh
 # temporary folder unless given) keeps the swaps, the marks of each stretch and a picture of each screen (.xwd).
-# DISPLAY_NUMBER picks the display (99 unless given); SECONDS_A_SCREEN how long each screen is measured (10).
+# The display is a free one that Xvfb picks; SECONDS_A_SCREEN is how long each screen is measured (10).
 # Needs `cmake --build build --target vexarion vexarion-playtest vexarion-swap-times`.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -15,10 +15,15 @@ height=${size#*x}
 out=${2:-$(mktemp -d)}
 mkdir -p "$out"
 out=$(realpath "$out")
-export DISPLAY=:${DISPLAY_NUMBER:-99}
 measured=${SECONDS_A_SCREEN:-10}
+swap_times=build/tools/swaptimes/libvexarion-swap-times.so
+if [[ ! -f $swap_times || $swap_times -ot tools/swaptimes/SwapTimes.cpp ]]; then
+    echo "$swap_times is missing or older than its source: cmake --build build --target vexarion-swap-times" >&2
+    exit 1
+fi
 
-Xvfb "$DISPLAY" -screen 0 "${width}x${height}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
+# Xvfb picks a display nobody uses and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$out/display.txt" >"$out/xvfb.log" 2>&1 &
 display_pid=$!
 game_pid=
 finish() {
@@ -26,7 +31,14 @@ finish() {
     kill "$display_pid" 2>/dev/null
 }
 trap finish EXIT
-sleep 1
+for _ in $(seq 100); do
+    [[ $(wc -l <"$out/display.txt") -gt 0 ]] && break
+    kill -0 "$display_pid" 2>/dev/null || { echo "Xvfb stopped; see $out/xvfb.log" >&2; exit 1; }
+    sleep 0.1
+done
+[[ $(wc -l <"$out/display.txt") -gt 0 ]] || { echo "Xvfb gave no display; see $out/xvfb.log" >&2; exit 1; }
+DISPLAY=:$(<"$out/display.txt")
+export DISPLAY
 
 # At a fraction of the window's width and height.
 click() { xdotool mousemove "$(awk "BEGIN { print int($width * $1) }")" "$(awk "BEGIN { print int($height * $2) }")" click 1; }
@@ -57,12 +69,13 @@ play() {
     echo '{"consent": 1}' >"$data/vexarion/device.json"
     build/vexarion-playtest - --data "$data/vexarion" >/dev/null <<<$'store PlayerProgress 29\nstore IsTutorialCompleted 1\nstore IsNonARTutorialCompleted 1\nopen title'
 
-    XDG_DATA_HOME=$data ALSOFT_DRIVERS=null LD_PRELOAD=$PWD/build/tools/swaptimes/libvexarion-swap-times.so \
+    XDG_DATA_HOME=$data ALSOFT_DRIVERS=null LD_PRELOAD=$PWD/$swap_times \
         VEXARION_SWAP_TIMES="$out/swaps-$1.txt" build/vexarion >"$out/game-$1.log" 2>&1 &
     game_pid=$!
     sleep 2
     # A window opens at most at the usual size; a larger one is made so, as a player would.
-    xdotool search --sync --name '^Vexarion$' windowmove 0 0 windowsize "$width" "$height" >/dev/null
+    # Within half a minute, or the game never opened its window.
+    timeout 30 xdotool search --sync --name '^Vexarion$' windowmove 0 0 windowsize "$width" "$height" >/dev/null
     sleep 23  # the intro
     [[ $1 == plain ]] && measure title
     click 0.5 0.542  # Play
@@ -101,6 +114,7 @@ play() {
 play plain
 play ar
 echo "$(uptime); $size; in $out"
+echo "The taps are made blind: look at the pictures in $out (*.xwd) to confirm that each screen was reached."
 python3 - "$out" <<'EOF'
 import sys, pathlib
 
