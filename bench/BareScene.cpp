@@ -120,6 +120,13 @@ Program Compile(const std::string& vertex, const std::string& fragment) {
         glDeleteShader(shader);
     }
     glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 2000> message{};
+        glGetProgramInfoLog(program, message.size(), nullptr, message.data());
+        throw std::runtime_error(std::string("the bare scene's shaders do not link: ") + message.data());
+    }
     return {program};
 }
 
