@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "Allocations.h"
+#include "Clocks.h"
 #include "Screens.h"
 #include "StagedBattle.h"
 #include "battle/info/PlanetInfo.h"
@@ -46,13 +47,6 @@ void TimeIteration(benchmark::State& state, Work work) {
 void StepAndDraw(HeadlessGame& game) {
     game.Step();
     game.Graphics()->DrawOffscreen();
-}
-
-// Milliseconds of processor time that the clock has counted.
-double CpuMilliseconds(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
 }
 
 double PeakMegabytes() {
@@ -146,11 +140,11 @@ void Render(benchmark::State& state, RenderQuality quality, int asteroids) {
     double mainThreadTime = 0;
     for (auto _ : state) {
         battle.MakeLossesGood();
-        const double processBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double mainThreadBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double processBefore = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double mainThreadBefore = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
         TimeIteration(state, frame);
-        processTime += CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
-        mainThreadTime += CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainThreadBefore;
+        processTime += Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+        mainThreadTime += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - mainThreadBefore;
         drawCalls = std::max(drawCalls, graphics->Statistics().drawCalls);
         triangles = std::max(triangles, graphics->Statistics().triangles);
         meshVertices = std::max(meshVertices, graphics->Statistics().meshVertices);

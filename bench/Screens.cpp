@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "BareScene.h"
+#include "Clocks.h"
 #include "StagedBattle.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
@@ -50,12 +51,7 @@ struct Clocks {
     double processor = 0;
 
     static Clocks Now() {
-        const auto seconds = [](clockid_t clock) {
-            timespec time{};
-            clock_gettime(clock, &time);
-            return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-        };
-        return {seconds(CLOCK_MONOTONIC), seconds(CLOCK_PROCESS_CPUTIME_ID)};
+        return {Milliseconds(CLOCK_MONOTONIC) / 1000, Milliseconds(CLOCK_PROCESS_CPUTIME_ID) / 1000};
     }
     Clocks operator-(const Clocks& earlier) const { return {wall - earlier.wall, processor - earlier.processor}; }
     Clocks& operator+=(const Clocks& more) {
