@@ -115,6 +115,11 @@ void ScreenFrame(benchmark::State& state, const ScreenKind& kind, glm::ivec2 siz
     BareScene* bare = SharedBareScene(size, kind.ships);
     if (!bare) return state.SkipWithError("no OpenGL ES 3 for the bare scene");
 
+    // As the game does, it readies what the screens draw before the frames are counted.
+    screen.Game().Graphics()->StartWarmUp();
+    do {
+        screen.Frame();
+    } while (screen.Game().Graphics()->IsWarmingUp());
     for (int frame = 0; frame < WarmUpFrames; ++frame) {
         screen.Frame();
         bare->Frame();
