@@ -97,6 +97,17 @@ struct Program {
     GLint Uniform(const char* name) const { return glGetUniformLocation(id, name); }
 };
 
+// Throws with the driver's log where a shader or a program has not reached STATUS.
+void Require(GLuint object, GLenum status, decltype(glGetShaderiv) get, decltype(glGetShaderInfoLog) log,
+             const char* failure) {
+    GLint done = 0;
+    get(object, status, &done);
+    if (done) return;
+    std::array<char, 2000> message{};
+    log(object, message.size(), nullptr, message.data());
+    throw std::runtime_error(std::string(failure) + message.data());
+}
+
 Program Compile(const std::string& vertex, const std::string& fragment) {
     const GLuint program = glCreateProgram();
     const std::array<std::pair<GLenum, std::string>, 2> stages{{
@@ -109,24 +120,13 @@ Program Compile(const std::string& vertex, const std::string& fragment) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
-        GLint compiled = 0;
-        glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-        if (!compiled) {
-            std::array<char, 2000> message{};
-            glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
-            throw std::runtime_error(std::string("the bare scene's shader does not compile: ") + message.data());
-        }
+        Require(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog,
+                "the bare scene's shader does not compile: ");
         glAttachShader(program, shader);
         glDeleteShader(shader);
     }
     glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        std::array<char, 2000> message{};
-        glGetProgramInfoLog(program, message.size(), nullptr, message.data());
-        throw std::runtime_error(std::string("the bare scene's shaders do not link: ") + message.data());
-    }
+    Require(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "the bare scene's shaders do not link: ");
     return {program};
 }
 
