@@ -141,7 +141,58 @@ struct Segmenter {
     // Simplified Chinese is read in traditional forms, in which the dictionary knows far more of its words ("指挥官"
     // is found whole only as "指揮官").
     std::unique_ptr<icu::Transliterator> toTraditional;
+    // Whether the pieces are Chinese words, rather than Japanese phrases.
+    bool isChinese = false;
 };
+
+// Chinese characters that the dictionary gives as words of their own but that lean on the word before them: particles
+// and the places after a noun ("我们的", "设置中", "电脑上"). A line may end after them, never before.
+constexpr std::u32string_view LeaningBack = U"的了吗呢吧啊呀着過过们們中上里裡";
+// The most characters that a lone one and the word it leans on are kept together in, so that a narrow box still has
+// somewhere to end its lines.
+constexpr int MaxLeaningWord = 4;
+
+// A Chinese character that the dictionary gives alone mostly belongs to the word after it, as a negation or a prefix
+// does ("不 / 使用", "自 / 适应", "主 / 菜单"); a particle belongs to the word before it, and what a number counts to
+// the number ("第 3 关"). `words` are the first and past-the-last characters of each piece, in order.
+void JoinLoneCharacters(std::vector<std::pair<int, int>>& words, const icu::UnicodeString& read) {
+    using Word = std::pair<int, int>;
+    auto isAll = [&](const Word& word, auto test) {
+        for (int character = word.first; character < word.second; ++character)
+            if (!test(read.char32At(read.moveIndex32(0, character)))) return false;
+        return word.second > word.first;
+    };
+    auto isHanWord = [&](const Word& word) { return isAll(word, [](UChar32 c) { return IsHan(gunichar(c)); }); };
+    auto isSpace = [&](const Word& word) { return isAll(word, [](UChar32 c) { return c == ' '; }); };
+    auto isNumber = [&](const Word& word) { return isAll(word, [](UChar32 c) { return c >= '0' && c <= '9'; }); };
+    auto fits = [](const Word& first, const Word& last) { return last.second - first.first <= MaxLeaningWord; };
+
+    std::vector<Word> joined;
+    for (size_t index = 0; index < words.size(); ++index) {
+        const Word word = words[index];
+        if (word.second - word.first != 1 || !isHanWord(word)) {
+            joined.push_back(word);
+            continue;
+        }
+        const size_t spaces = !joined.empty() && isSpace(joined.back()) ? 1 : 0;
+        if (joined.size() > spaces && isNumber(joined[joined.size() - 1 - spaces])) {
+            joined.resize(joined.size() - spaces);
+            joined.back().second = word.second;
+            continue;
+        }
+        const auto character = char32_t(read.char32At(read.moveIndex32(0, word.first)));
+        const bool leansBack = LeaningBack.find(character) != std::u32string_view::npos;
+        const bool isBeforeWord = index + 1 < words.size() && isHanWord(words[index + 1]);
+        if (isBeforeWord && !leansBack && fits(word, words[index + 1]))
+            joined.emplace_back(word.first, words[++index].second);
+        else if ((leansBack || !isBeforeWord) && !joined.empty() && isHanWord(joined.back()) &&
+                 fits(joined.back(), word))
+            joined.back().second = word.second;
+        else
+            joined.push_back(word);
+    }
+    words = std::move(joined);
+}
 
 // The segmenter's pieces that hold such characters stay on one line. The dictionary gives the characters of a word it
 // does not know one by one ("解", "锁"), so a run of lone Chinese characters is taken for one word.
@@ -175,6 +226,7 @@ void KeepSegmentsWhole(std::vector<Kept>& kept, const std::string& text, const S
         lastWasLoneHan = isLoneHan;
         first = last;
     }
+    if (segmenter.isChinese) JoinLoneCharacters(words, read);
     for (const auto& [first, last] : words) {
         if (last - first < 2 || size_t(last) >= byteOfCharacter.size()) continue;
         bool hasUnspaced = false;
@@ -298,8 +350,8 @@ private:
             return std::nullopt;
         }
         locale.addLikelySubtags(status);
-        if (U_SUCCESS(status) && std::string_view(locale.getLanguage()) == "zh" &&
-            std::string_view(locale.getScript()) == "Hans") {
+        made.isChinese = U_SUCCESS(status) && std::string_view(locale.getLanguage()) == "zh";
+        if (made.isChinese && std::string_view(locale.getScript()) == "Hans") {
             made.toTraditional.reset(icu::Transliterator::createInstance("Hans-Hant", UTRANS_FORWARD, status));
             if (U_FAILURE(status)) {
                 Log::Error("Simplified Chinese cannot be read in traditional forms: {}", u_errorName(status));
