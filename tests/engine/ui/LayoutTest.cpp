@@ -374,8 +374,11 @@ std::vector<std::string> TranslatedTexts(std::string_view language) {
     for (const std::string& film : Content::List("videos", ".ogv")) {
         const std::string subtitles = film.substr(0, film.size() - 4) + fmt::format("/{}.srt", language);
         std::istringstream lines(Content::ReadText(subtitles).value());
+        // Past each cue's number and times.
         for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && !std::isdigit(static_cast<unsigned char>(line[0]))) add(line);
+            if (line.find("-->") == std::string::npos &&
+                !std::ranges::all_of(line, [](unsigned char c) { return std::isdigit(c) || std::isspace(c); }))
+                add(line);
     }
     return texts;
 }
