@@ -159,10 +159,12 @@ void GameManager::UIPanelLevelSelection_OnButtonBackClicked() {
 
 // A level's film covers the hologram, and the fade at its end shows the hologram again before the level starts. So the
 // controls that the start takes away go as the film begins, and the fade does not bring back the wheel as if the tap
-// had been lost.
+// had been lost. A wheel still turning to another level goes at once, back on the level whose film it is, so that it
+// brings no other level's hologram under the film, and that level starts after it.
 void GameManager::CutsceneController_OnCutsceneStarted() {
-    if (IsQuickBattle() || GetPanel<UIPanelLevelSelection>()->IsVisuallyBusy()) return;
-    Hide<UIPanelLevelSelection>();
+    if (IsQuickBattle()) return;
+    auto* selection = GetPanel<UIPanelLevelSelection>();
+    selection->HidePanel(/*hideInstantly=*/selection->IsVisuallyBusy());
     Hide<UIPanelReinforcement>();
     if (!IsAR()) ToggleSettingsButton(false);
     hologramLevelController->HideStartPrompts();
