@@ -148,6 +148,8 @@ struct Segmenter {
 // Chinese characters that the dictionary gives as words of their own but that lean on the word before them: particles
 // and the places after a noun ("我们的", "设置中", "电脑上"). A line may end after them, never before.
 constexpr std::u32string_view LeaningBack = U"的了吗呢吧啊呀着過过们們中上里裡";
+bool LeansBack(UChar32 character) { return LeaningBack.find(char32_t(character)) != std::u32string_view::npos; }
+
 // The most characters that a lone one and the word it leans on are kept together in, so that a narrow box still has
 // somewhere to end its lines.
 constexpr int MaxLeaningWord = 4;
@@ -180,8 +182,7 @@ void JoinLoneCharacters(std::vector<std::pair<int, int>>& words, const icu::Unic
             joined.back().second = word.second;
             continue;
         }
-        const auto character = char32_t(read.char32At(read.moveIndex32(0, word.first)));
-        const bool leansBack = LeaningBack.find(character) != std::u32string_view::npos;
+        const bool leansBack = LeansBack(read.char32At(read.moveIndex32(0, word.first)));
         const bool isBeforeWord = index + 1 < words.size() && isHanWord(words[index + 1]);
         if (isBeforeWord && !leansBack && fits(word, words[index + 1]))
             joined.emplace_back(word.first, words[++index].second);
@@ -219,11 +220,13 @@ void KeepSegmentsWhole(std::vector<Kept>& kept, const std::string& text, const S
          start = end, end = pieces.next()) {
         const int last = first + read.countChar32(start, end - start);
         const bool isLoneHan = last - first == 1 && IsHan(read.char32At(start));
-        if (isLoneHan && lastWasLoneHan)
+        // A particle ends the word before it rather than begin a new one ("解放的 / 每一颗").
+        const bool leansBack = isLoneHan && segmenter.isChinese && LeansBack(read.char32At(start));
+        if (isLoneHan && lastWasLoneHan && !leansBack)
             words.back().second = last;
         else
             words.emplace_back(first, last);
-        lastWasLoneHan = isLoneHan;
+        lastWasLoneHan = isLoneHan && !leansBack;
         first = last;
     }
     if (segmenter.isChinese) JoinLoneCharacters(words, read);
