@@ -141,8 +141,9 @@ struct Segmenter {
     // Simplified Chinese is read in traditional forms, in which the dictionary knows far more of its words ("指挥官"
     // is found whole only as "指揮官").
     std::unique_ptr<icu::Transliterator> toTraditional;
-    // Whether the pieces are Chinese words, rather than Japanese phrases.
+    // Whether the pieces are Chinese words, or Japanese phrases.
     bool isChinese = false;
+    bool isJapanese = false;
 };
 
 // Chinese characters that the dictionary gives as words of their own but that lean on the word before them: particles
@@ -195,6 +196,27 @@ void JoinLoneCharacters(std::vector<std::pair<int, int>>& words, const icu::Unic
     words = std::move(joined);
 }
 
+// The most characters of a Japanese word that a piece before it is joined to.
+constexpr int MaxJoinedPhrase = 6;
+
+// The dictionary's Japanese phrases at times part a word from a Chinese character that begins it ("見 / 回して"), or
+// from the honorific お or ご before it ("感想をお / 聞かせください"); both go with the word after them.
+void JoinJapanesePieces(std::vector<std::pair<int, int>>& words, const icu::UnicodeString& read) {
+    auto at = [&](int character) { return read.char32At(read.moveIndex32(0, character)); };
+    for (size_t index = 0; index + 1 < words.size(); ++index) {
+        auto& [first, last] = words[index];
+        auto& next = words[index + 1];
+        if (last - first < 1 || next.second - next.first < 1 || !IsHan(gunichar(at(next.first)))) continue;
+        const UChar32 end = at(last - 1);
+        if (last - first == 1 && IsHan(gunichar(end)) && next.second - first <= MaxJoinedPhrase) {
+            next.first = first;
+            last = first;  // nothing is left of it
+        } else if (end == U'お' || end == U'ご') {
+            next.first = --last;
+        }
+    }
+}
+
 // The segmenter's pieces that hold such characters stay on one line. The dictionary gives the characters of a word it
 // does not know one by one ("解", "锁"), so a run of lone Chinese characters is taken for one word.
 void KeepSegmentsWhole(std::vector<Kept>& kept, const std::string& text, const Segmenter& segmenter) {
@@ -230,6 +252,7 @@ void KeepSegmentsWhole(std::vector<Kept>& kept, const std::string& text, const S
         first = last;
     }
     if (segmenter.isChinese) JoinLoneCharacters(words, read);
+    if (segmenter.isJapanese) JoinJapanesePieces(words, read);
     for (const auto& [first, last] : words) {
         if (last - first < 2 || size_t(last) >= byteOfCharacter.size()) continue;
         bool hasUnspaced = false;
@@ -352,6 +375,7 @@ private:
             Log::Error("No words can be found in texts of the language {}: {}", tag, u_errorName(status));
             return std::nullopt;
         }
+        made.isJapanese = isJapanese;
         locale.addLikelySubtags(status);
         made.isChinese = U_SUCCESS(status) && std::string_view(locale.getLanguage()) == "zh";
         if (made.isChinese && std::string_view(locale.getScript()) == "Hans") {

@@ -403,10 +403,11 @@ TEST_F(LayoutTest, TheGamesChineseAndJapaneseTextsKeepTheirWordsWholeInEveryBox)
                       "ChineseTraditional",
                       {"不使用", "不支援", "主選單", "指揮官", "解鎖", "點擊", "滑鼠", "下一場", "我們的", "3 關",
                        "召來", "每一顆"}},
-             Language{"ja",
-                      "Japanese",
-                      {"好き", "難易度", "戦おう", "司令官", "取り戻そう", "対応していません", "競い合おう",
-                       "キャンペーン", "利用できません", "メインメニュー"}},
+             Language{
+                 "ja",
+                 "Japanese",
+                 {"好き", "難易度", "戦おう", "司令官", "取り戻そう", "対応していません", "競い合おう", "キャンペーン",
+                  "利用できません", "メインメニュー", "見回して", "お聞かせください", "ご意見", "陥落し"}},
          }) {
         SCOPED_TRACE(language.tag);
         Typesetter::SetLanguage(language.tag);
