@@ -147,51 +147,92 @@ struct Segmenter {
 };
 
 // Chinese characters that the dictionary gives as words of their own but that lean on the word before them: particles
-// and the places after a noun ("我们的", "设置中", "电脑上"). A line may end after them, never before.
-constexpr std::u32string_view LeaningBack = U"的了吗呢吧啊呀着過过们們中上里裡";
+// and the places and times after a noun ("我们的", "设置中", "电脑上", "获胜时", "出了点"). A line may end after them,
+// never before.
+constexpr std::u32string_view LeaningBack = U"的了吗呢吧啊呀着過过们們中上里裡时時后後点點";
 bool LeansBack(UChar32 character) { return LeaningBack.find(char32_t(character)) != std::u32string_view::npos; }
 
-// The most characters that a lone one and the word it leans on are kept together in, so that a narrow box still has
+// The most characters that lone ones and the word they lean on are kept together in, so that a narrow box still has
 // somewhere to end its lines.
 constexpr int MaxLeaningWord = 4;
 
+// The game's own names and terms, which the dictionary does not know and parts ("维克萨 / 里昂", "增强 / 现实"); a
+// name keeps its middle dot.
+constexpr std::string_view KnownTerms[] = {
+    "维克萨里昂",         "維克薩里昂",     "塔雷克·沃伦德", "塔雷克·沃倫德", "沃伦德", "沃倫德",
+    "奥娜·布里斯克",      "奧娜·布里斯克",  "增强现实",      "擴增實境",      "点击",   "點擊",
+    "タレク・ヴォルンド", "オナ・ブリスク", "拡張現実",      "かんたん",
+};
+
+// Makes one piece of the pieces that each of the known terms in the text falls on. `words` are the first and
+// past-the-last characters of each piece, in order; `byteOfCharacter` where each character begins in the text.
+void JoinKnownTerms(std::vector<std::pair<int, int>>& words, const std::string& text,
+                    const std::vector<guint>& byteOfCharacter) {
+    for (std::string_view term : KnownTerms) {
+        for (size_t at = text.find(term); at != std::string::npos; at = text.find(term, at + term.size())) {
+            const auto first = int(std::ranges::lower_bound(byteOfCharacter, guint(at)) - byteOfCharacter.begin());
+            const auto last =
+                int(std::ranges::lower_bound(byteOfCharacter, guint(at + term.size())) - byteOfCharacter.begin());
+            auto begin = std::ranges::find_if(words, [&](const auto& word) { return word.second > first; });
+            auto end = std::find_if(begin, words.end(), [&](const auto& word) { return word.first >= last; });
+            if (begin == end) continue;
+            begin->second = std::prev(end)->second;
+            words.erase(std::next(begin), end);
+        }
+    }
+}
+
 // A Chinese character that the dictionary gives alone mostly belongs to the word after it, as a negation or a prefix
 // does ("不 / 使用", "自 / 适应", "主 / 菜单"); a particle belongs to the word before it, and what a number counts to
-// the number ("第 3 关"). `words` are the first and past-the-last characters of each piece, in order.
+// the number ("第 3 关"). A few lone characters in a row go together with the word after them ("都 / 派 / 来了"), or
+// else make a word of their own, one that the dictionary does not know ("解 / 锁"). `words` are the first and
+// past-the-last characters of each piece, in order.
 void JoinLoneCharacters(std::vector<std::pair<int, int>>& words, const icu::UnicodeString& read) {
     using Word = std::pair<int, int>;
+    auto at = [&](int character) { return read.char32At(read.moveIndex32(0, character)); };
     auto isAll = [&](const Word& word, auto test) {
         for (int character = word.first; character < word.second; ++character)
-            if (!test(read.char32At(read.moveIndex32(0, character)))) return false;
+            if (!test(at(character))) return false;
         return word.second > word.first;
     };
     auto isHanWord = [&](const Word& word) { return isAll(word, [](UChar32 c) { return IsHan(gunichar(c)); }); };
+    auto isLone = [&](const Word& word) { return word.second - word.first == 1 && isHanWord(word); };
     auto isSpace = [&](const Word& word) { return isAll(word, [](UChar32 c) { return c == ' '; }); };
     auto isNumber = [&](const Word& word) { return isAll(word, [](UChar32 c) { return c >= '0' && c <= '9'; }); };
-    auto fits = [](const Word& first, const Word& last) { return last.second - first.first <= MaxLeaningWord; };
+    auto endsInHan = [&](const Word& word) { return word.second > word.first && IsHan(gunichar(at(word.second - 1))); };
+
+    // Counted things and particles first, so that they are not taken for the beginning of the word after them.
+    std::vector<Word> leaning;
+    for (const Word& word : words) {
+        const size_t spaces = !leaning.empty() && isSpace(leaning.back()) ? 1 : 0;
+        if (isLone(word) && leaning.size() > spaces && isNumber(leaning[leaning.size() - 1 - spaces])) {
+            leaning.resize(leaning.size() - spaces);
+            leaning.back().second = word.second;
+        } else if (isLone(word) && LeansBack(at(word.first)) && !leaning.empty() && endsInHan(leaning.back())) {
+            leaning.back().second = word.second;
+        } else {
+            leaning.push_back(word);
+        }
+    }
 
     std::vector<Word> joined;
-    for (size_t index = 0; index < words.size(); ++index) {
-        const Word word = words[index];
-        if (word.second - word.first != 1 || !isHanWord(word)) {
-            joined.push_back(word);
+    for (size_t index = 0; index < leaning.size();) {
+        if (!isLone(leaning[index])) {
+            joined.push_back(leaning[index++]);
             continue;
         }
-        const size_t spaces = !joined.empty() && isSpace(joined.back()) ? 1 : 0;
-        if (joined.size() > spaces && isNumber(joined[joined.size() - 1 - spaces])) {
-            joined.resize(joined.size() - spaces);
-            joined.back().second = word.second;
-            continue;
+        size_t next = index;
+        while (next < leaning.size() && isLone(leaning[next])) ++next;
+        const Word lone(leaning[index].first, leaning[next - 1].second);
+        const bool isBeforeWord = next < leaning.size() && IsHan(gunichar(at(leaning[next].first)));
+        if (isBeforeWord && leaning[next].second - lone.first <= MaxLeaningWord) {
+            joined.emplace_back(lone.first, leaning[next++].second);
+        } else if (lone.second - lone.first == 1 && !isBeforeWord && !joined.empty() && endsInHan(joined.back())) {
+            joined.back().second = lone.second;  // the last character of a phrase
+        } else {
+            joined.push_back(lone);
         }
-        const bool leansBack = LeansBack(read.char32At(read.moveIndex32(0, word.first)));
-        const bool isBeforeWord = index + 1 < words.size() && isHanWord(words[index + 1]);
-        if (isBeforeWord && !leansBack && fits(word, words[index + 1]))
-            joined.emplace_back(word.first, words[++index].second);
-        else if ((leansBack || !isBeforeWord) && !joined.empty() && isHanWord(joined.back()) &&
-                 fits(joined.back(), word))
-            joined.back().second = word.second;
-        else
-            joined.push_back(word);
+        index = next;
     }
     words = std::move(joined);
 }
@@ -217,8 +258,7 @@ void JoinJapanesePieces(std::vector<std::pair<int, int>>& words, const icu::Unic
     }
 }
 
-// The segmenter's pieces that hold such characters stay on one line. The dictionary gives the characters of a word it
-// does not know one by one ("解", "锁"), so a run of lone Chinese characters is taken for one word.
+// The segmenter's pieces that hold such characters stay on one line, joined where the dictionary parts a word.
 void KeepSegmentsWhole(std::vector<Kept>& kept, const std::string& text, const Segmenter& segmenter) {
     if (!HasUnspacedScript(text)) return;
     icu::UnicodeString read = icu::UnicodeString::fromUTF8(text);
@@ -237,21 +277,30 @@ void KeepSegmentsWhole(std::vector<Kept>& kept, const std::string& text, const S
     icu::BreakIterator& pieces = *segmenter.pieces;
     pieces.setText(read);
     std::vector<std::pair<int, int>> words;  // first and past-the-last character of each
-    bool lastWasLoneHan = false;
     for (int32_t start = pieces.first(), end = pieces.next(), first = 0; end != icu::BreakIterator::DONE;
          start = end, end = pieces.next()) {
         const int last = first + read.countChar32(start, end - start);
-        const bool isLoneHan = last - first == 1 && IsHan(read.char32At(start));
-        // A particle ends the word before it rather than begin a new one ("解放的 / 每一颗").
-        const bool leansBack = isLoneHan && segmenter.isChinese && LeansBack(read.char32At(start));
-        if (isLoneHan && lastWasLoneHan && !leansBack)
-            words.back().second = last;
-        else
-            words.emplace_back(first, last);
-        lastWasLoneHan = isLoneHan && !leansBack;
+        words.emplace_back(first, last);
         first = last;
     }
-    if (segmenter.isChinese) JoinLoneCharacters(words, read);
+    JoinKnownTerms(words, text, byteOfCharacter);
+    if (segmenter.isChinese) {
+        JoinLoneCharacters(words, read);
+    } else {
+        // The dictionary gives the characters of a word it does not know one by one, so a run of lone Chinese
+        // characters is taken for one word.
+        std::vector<std::pair<int, int>> joined;
+        bool lastWasLoneHan = false;
+        for (const auto& [first, last] : words) {
+            const bool isLoneHan = last - first == 1 && IsHan(read.char32At(read.moveIndex32(0, first)));
+            if (isLoneHan && lastWasLoneHan)
+                joined.back().second = last;
+            else
+                joined.emplace_back(first, last);
+            lastWasLoneHan = isLoneHan;
+        }
+        words = std::move(joined);
+    }
     if (segmenter.isJapanese) JoinJapanesePieces(words, read);
     for (const auto& [first, last] : words) {
         if (last - first < 2 || size_t(last) >= byteOfCharacter.size()) continue;

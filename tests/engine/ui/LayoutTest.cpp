@@ -383,11 +383,11 @@ std::vector<std::string> TranslatedTexts(std::string_view language) {
     return texts;
 }
 
-// Every Chinese and Japanese text of the game, at every width that a box can give it (boxes are measured in eighths
-// of an em), keeps each of the words below on one line; where the box is too narrow for a word, the line sticks out,
-// so that the text is drawn smaller rather than torn. Only where words may be broken, as the last resort of a text
-// that cannot shrink any more, are they, and then nothing sticks out of even the narrowest box. The words are ones
-// that players saw torn, and others like them.
+// Every Chinese and Japanese text of the game, at every width that a box can give it up to that of the films'
+// subtitles (boxes are measured in eighths of an em), keeps each of the words below on one line; where the box is too
+// narrow for a word, the line sticks out, so that the text is drawn smaller rather than torn. Only where words may be
+// broken, as the last resort of a text that cannot shrink any more, are they, and then nothing sticks out of even the
+// narrowest box. The words are ones that players saw torn, and others like them.
 TEST_F(LayoutTest, TheGamesChineseAndJapaneseTextsKeepTheirWordsWholeInEveryBox) {
     struct Language {
         const char* tag;
@@ -397,17 +397,19 @@ TEST_F(LayoutTest, TheGamesChineseAndJapaneseTextsKeepTheirWordsWholeInEveryBox)
     for (const Language& language : {
              Language{"zh-CN",
                       "ChineseSimplified",
-                      {"不使用", "不支持", "自适应", "主菜单", "指挥官", "解锁", "点击", "鼠标", "下一场", "我们的",
-                       "3 关", "召来", "每一颗"}},
-             Language{"zh-TW",
-                      "ChineseTraditional",
-                      {"不使用", "不支援", "主選單", "指揮官", "解鎖", "點擊", "滑鼠", "下一場", "我們的", "3 關",
-                       "召來", "每一顆"}},
+                      {"不使用", "不支持", "自适应", "主菜单",     "指挥官",   "解锁",          "点击",
+                       "鼠标",   "下一场", "我们的", "3 关",       "召来",     "每一颗",        "黑暗中",
+                       "派来",   "获胜时", "出了点", "维克萨里昂", "增强现实", "塔雷克·沃伦德", "奥娜·布里斯克"}},
              Language{
-                 "ja",
-                 "Japanese",
-                 {"好き", "難易度", "戦おう", "司令官", "取り戻そう", "対応していません", "競い合おう", "キャンペーン",
-                  "利用できません", "メインメニュー", "見回して", "お聞かせください", "ご意見", "陥落し"}},
+                 "zh-TW",
+                 "ChineseTraditional",
+                 {"不使用", "不支援", "主選單", "指揮官", "解鎖", "點擊", "滑鼠", "下一場", "我們的", "3 關", "召來",
+                  "每一顆", "黑暗中", "派來", "獲勝時", "維克薩里昂", "擴增實境", "塔雷克·沃倫德", "奧娜·布里斯克"}},
+             Language{"ja",
+                      "Japanese",
+                      {"好き", "難易度", "戦おう", "司令官", "取り戻そう", "対応していません", "競い合おう",
+                       "キャンペーン", "利用できません", "メインメニュー", "見回して", "お聞かせください", "ご意見",
+                       "陥落し", "かんたん", "拡張現実", "タレク・ヴォルンド", "オナ・ブリスク"}},
          }) {
         SCOPED_TRACE(language.tag);
         Typesetter::SetLanguage(language.tag);
@@ -416,13 +418,16 @@ TEST_F(LayoutTest, TheGamesChineseAndJapaneseTextsKeepTheirWordsWholeInEveryBox)
             EXPECT_TRUE(std::ranges::any_of(texts, [&](auto& text) { return text.find(word) != std::string::npos; }))
                 << word << " is in no text of the game";
 
-        constexpr float Step = 1.0f / 8, Narrowest = 2, Widest = 16;
+        // Boxes as wide as the films' subtitles, in which the longest texts wrap; above the widths of cards and
+        // buttons, a coarser step keeps the test quick.
+        constexpr float FineStep = 1.0f / 8, CoarseStep = 1.0f / 4, Narrowest = 2, FinelyUpTo = 16, Widest = 26;
         for (const std::string& text : texts) {
             SCOPED_TRACE(text);
             const float full = Typesetter::Shape(text, {})->size.x;
             const bool hasWord = std::ranges::any_of(
                 language.words, [&](const std::string& word) { return text.find(word) != std::string::npos; });
-            for (float width = Narrowest; width < std::min(full, Widest); width += Step) {
+            for (float width = Narrowest; width < std::min(full, Widest);
+                 width += width < FinelyUpTo ? FineStep : CoarseStep) {
                 const std::vector<std::string> lines =
                     hasWord ? LinesOf(text, *Typesetter::Shape(text, {.wrapWidth = width}))
                             : std::vector<std::string>{};
