@@ -42,6 +42,10 @@ for line in 'dance' 'wait' 'wait soon' 'wait 1 2' 'expect scene == 1' 'expect /s
     check 2 '-:2: expected' "shot early; $line"
 done
 [[ ! -e early.png ]] || complain "a script that cannot be read was run"
+output=$("$1" missing.play --content "$2" --scene ToolTest --size 640x360 2>&1)
+status=$?
+[[ $status == 2 && $output == *"missing.play: cannot be opened in $PWD (No such file or directory)"* ]] ||
+    complain "a missing script: expected 2 and where it was looked for, got $status and: $output"
 
 check 0 '' 'repeat 3; wait 1; end; expect /time > 2.9; expect /time < 3.1'
 check 2 'no end' 'repeat 3; wait 1'

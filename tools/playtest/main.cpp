@@ -1,6 +1,9 @@
 // Plays the real game from a script, without a display or a sound device. See docs/playtest.md.
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -17,6 +20,10 @@ enum ExitStatus { Held = 0, Failed = 1, Unreadable = 2 };
 std::vector<ScriptLine> ReadScriptFile(const std::string& path, const Vocabulary& words) {
     if (path == "-") return ReadScript(std::cin, path, words);
     std::ifstream file(path);
+    // A relative path is read from the folder the tool was started in, which a shell may not have changed for it.
+    if (!file.is_open())
+        throw ScriptError(fmt::format("{}: cannot be opened in {} ({})", path, std::filesystem::current_path().string(),
+                                      std::strerror(errno)));
     return ReadScript(file, path, words);
 }
 
