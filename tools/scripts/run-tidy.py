@@ -54,6 +54,12 @@ LINE_MARKER = re.compile(rb'^# \d+ "((?:[^"\\]|\\.)*)"', re.MULTILINE)
 # analyzed on its own, as it would be in a file of its own.
 EVERY_FUNCTION_ON_ITS_OWN = ['-Xclang', '-analyzer-inlining-mode=all']
 
+# The test framework's assertions in a plain form, which the analyzer follows in a fraction of the time that it takes
+# through the framework's own (see that header). A file of tests/ that uses the framework is checked with it included
+# first, and is joined only with files that are too.
+ASSERTIONS = os.path.join('tests', 'support', 'TidyAssertions.h')
+USES_TEST_FRAMEWORK = re.compile(r'\b(?:TEST|TEST_F|TEST_P|TYPED_TEST|(?:EXPECT|ASSERT)_[A-Z_]+)\s*\(')
+
 # An include of a file named in quotes.
 QUOTED_INCLUDE = re.compile(r'^([ \t]*#[ \t]*include[ \t]*)"([^"\n]+)"', re.MULTILINE)
 
@@ -236,7 +242,8 @@ class Run:
         before, read = self.key([path], entries)
         if self.cache.has(before):
             return True
-        invocation = [self.tidy, f'-p={self.build}', '-quiet', path]
+        extra = [f'--extra-arg={argument}' for argument in entries[0].get('extra', [])]
+        invocation = [self.tidy, f'-p={self.build}', '-quiet', *extra, path]
         clean, output, errors = run_tidy(invocation, path)
         with lock:
             self.checked.add(path)
@@ -604,6 +611,22 @@ def units_of(files, size, root):
     return sorted(units, key=Unit.size, reverse=True)
 
 
+def with_plain_assertions(path, entries, assertions, root):
+    """A file's compile commands, with the plain form of the test framework's assertions included first where the file
+    is one of tests/ that uses the framework."""
+    if not path.startswith(os.path.join(root, 'tests') + os.sep) or len(entries) != 1:
+        return entries
+    try:
+        with open(path, encoding='utf-8', errors='surrogateescape') as source:
+            if not USES_TEST_FRAMEWORK.search(source.read()):
+                return entries
+    except OSError:
+        return entries
+    extra = ['-include', assertions]
+    arguments = compile_arguments(entries[0])
+    return [{**entries[0], 'arguments': [arguments[0], *extra, *arguments[1:]], 'extra': extra}]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('build', help='the build folder that holds compile_commands.json')
@@ -625,6 +648,9 @@ def main():
     for entry in database:
         path = os.path.normpath(os.path.join(entry['directory'], entry['file']))
         files.setdefault(path, []).append(entry)
+    assertions = os.path.join(run.root, ASSERTIONS)
+    if os.path.isfile(assertions):
+        files = {path: with_plain_assertions(path, entries, assertions, run.root) for path, entries in files.items()}
     units = units_of(files, arguments.unit_size, run.root)
     # The joined texts of the last run, whose files may since have changed, moved or gone.
     shutil.rmtree(run.units, ignore_errors=True)
