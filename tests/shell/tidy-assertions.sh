@@ -86,7 +86,7 @@ tidy() {
 
 # check WHAT STATUS FILE [SAYS]: passes if run-tidy.py on FILE, checked through the plain assertions, fails or not as
 # STATUS says and its output holds SAYS; and if it finds all that it finds through the framework's own assertions.
-# (Through those, the analyzer misses the first three faults below: it gives up on the paths that go on after them.)
+# (Through those, clang-tidy-16 reports none of the first three faults below.)
 check() {
     local what=$1 status=$2 file=$3 says=${4-} plain framework failed
     plain=$(tidy "$file")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,18 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TemporaryFolder.h"
+#include "engine/scene/SceneObject.h"
 
-class SceneObject;
+// The component T of an object that the test looked up or made, which the test cannot go on without: where either is
+// missing, the test fails on the exception in place of a crash. That also spares clang-tidy's analyzer a report on
+// every path of the test on which a lookup found nothing, each of which it follows back only to set it aside (minutes
+// on a test that looks up a lot).
+template <class T>
+T* Need(const SceneObject* object) {
+    T* found = object != nullptr ? object->Get<T>() : nullptr;
+    if (found == nullptr) throw std::logic_error("a component that the test needs is missing");
+    return found;
+}
 
 // Collects the log while it exists. An error that the test has not taken fails it.
 class CapturedLog {

@@ -33,9 +33,11 @@ struct Failure {
 
 // Outcomes that the analyzer does not know, of checks whose operands were evaluated. Declared only: nothing runs them.
 bool Outcome(bool holds);
-template <typename Value, typename Matcher>
-bool Matches(const Value &value, const Matcher &matcher);
 bool SameText(const char *first, const char *second, bool ignoring_case);
+template <typename Value, typename Matcher>
+bool Matches(const Value & /*value*/, const Matcher & /*matcher*/) {
+    return Outcome(true);
+}
 
 template <typename A, typename B>
 bool Equal(const A &a, const B &b) {

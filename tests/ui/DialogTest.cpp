@@ -61,10 +61,10 @@ protected:
     static DialogController& Controller() { return *DialogController::Instance(); }
     static SceneObject* Part(const char* name) { return Controller().Object()->FindDescendant(name); }
     static bool IsSpeakerIn(const char* name) {
-        return Part(name)->Get<Subcontrollers::CharacterController>()->IsVisible();
+        return Need<Subcontrollers::CharacterController>(Part(name))->IsVisible();
     }
-    static bool IsOpen() { return Controller().Object()->Get<Canvas>()->IsEnabled(); }
-    static AudioSource& Voice() { return *Controller().Object()->Get<AudioSource>(); }
+    static bool IsOpen() { return Need<Canvas>(Controller().Object())->IsEnabled(); }
+    static AudioSource& Voice() { return *Need<AudioSource>(Controller().Object()); }
     static bool Shows(const char* text) { return std::ranges::count(UIInspector::Texts(), text) > 0; }
 
     void Talk() {

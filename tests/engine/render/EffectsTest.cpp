@@ -18,11 +18,11 @@ class EffectsTest : public EngineTest {
 protected:
     EffectsTest() {
         Screen::Resize(4000, 4000);
-        camera = Spawn("{position: [0, 0, -20], Camera: {fieldOfView: 90}}")->Get<Camera>();
+        camera = Need<Camera>(Spawn("{position: [0, 0, -20], Camera: {fieldOfView: 90}}"));
     }
 
     ParticleSystem* Particles(std::string_view fields, SceneObject* parent = nullptr) {
-        return Spawn(fmt::format("ParticleSystem: {{{}}}", fields), parent)->Get<ParticleSystem>();
+        return Need<ParticleSystem>(Spawn(fmt::format("ParticleSystem: {{{}}}", fields), parent));
     }
 
     std::span<const Vertex> Draw() {
@@ -157,8 +157,7 @@ TEST_F(EffectsTest, ASwarmsEffectsAreOneDrawForEachMaterialAndEndWithTheScene) {
     WriteContent("scenes/Next.yaml", "children: {}");
     SceneObject* swarm = SceneObject::Create("Swarm");
     for (int i = 0; i < 20; i++) {
-        Spawn("{Trail: {}, ParticleSystem: {playOnEnable: true, rate: 30}}", swarm)
-            ->Get<Trail>()
+        Need<Trail>(Spawn("{Trail: {}, ParticleSystem: {playOnEnable: true, rate: 30}}", swarm))
             ->SetColor({i / 20.0f, 1, 1});
     }
     for (int frame = 0; frame < 10; frame++) {
@@ -183,7 +182,7 @@ Animator:
       transitions: [{to: Orbit, when: isFlying, is: false, blend: 1}]
     - {name: Orbit, duration: 4, loop: true, tracks: [{target: Wing, channel: PositionY, curve: [0, 4]}]}
 children: {Wing: {position: [2, 0, 7]}})");
-    auto* animator = model->Get<Animator>();
+    auto* animator = Need<Animator>(model);
     const SceneObject* wing = model->Child(0);
     animator->SetBool("isFlying", true);
     Step();
