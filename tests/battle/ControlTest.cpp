@@ -38,7 +38,7 @@ protected:
     static PlayerHuman& HumanPlayer() { return *Level().PlayerController()->GetPlayerHuman(); }
     static PlayerPlanetSelector& Selector() { return *HumanPlayer().PlanetSelector(); }
     static SceneObject& ObjectOf(int id) { return *Level().PlanetController()->GetPlanet(id)->Object(); }
-    static void Tap(int id) { ObjectOf(id).Get<PlayerPlanetInputReceiver>()->OnPlanetClicked(id); }
+    static void Tap(int id) { Need<PlayerPlanetInputReceiver>(&ObjectOf(id))->OnPlanetClicked(id); }
     static Marker MarkerOf(int id) {
         return ObjectOf(id).GetInChildren<PlanetInfoOutline>(Inactive::Include)->CurrentState();
     }

@@ -214,11 +214,11 @@ protected:
     // Whether the middle of the planet, where a player taps it, lies in front of the camera and within the screen. (At
     // some turns the lower edge of a near planet dips below a landscape screen.)
     bool IsOnScreen(Vec3 position) const {
-        const Vec3 point = rig->TargetCameraTransform()->Get<Camera>()->WorldToViewportPoint(position);
+        const Vec3 point = Need<Camera>(rig->TargetCameraTransform())->WorldToViewportPoint(position);
         return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
     }
 
-    CameraController* rig = Spawn("template: templates/OrbitCamera.yaml")->Get<CameraController>();
+    CameraController* rig = Need<CameraController>(Spawn("template: templates/OrbitCamera.yaml"));
     HologramLevelController hologram;
 };
 
@@ -288,7 +288,7 @@ protected:
         Screen::Resize(window.size.x, window.size.y);
         Screen::SetSafeArea({{window.notch, 0}, Vec2(window.size)});
     }
-    const Camera& Eye() const { return *rig->TargetCameraTransform()->Get<Camera>(); }
+    const Camera& Eye() const { return *Need<Camera>(rig->TargetCameraTransform()); }
     float PixelsOf(Vec3 at, float size) const {
         return Eye().WorldToScreenPoint(at + Eye().Object()->Up() * size).y - Eye().WorldToScreenPoint(at).y;
     }
@@ -336,7 +336,7 @@ TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountO
     const Window windows[] = {{{1280, 720}},  {{1024, 768}}, {{2560, 1080}},
                               {{1920, 1080}}, {{800, 600}},  {{2400, 1080}, 90}};
     const int difficulties = SettingsConnector::Instance()->LevelCreatorConfigurationManager()->ConfigurationsCount();
-    const Template<PlanetInfo> display = Spawn("template: templates/planets/PlanetInfo.yaml")->Get<PlanetInfo>();
+    const Template<PlanetInfo> display = Need<PlanetInfo>(Spawn("template: templates/planets/PlanetInfo.yaml"));
     for (int difficulty = 0; difficulty < difficulties; ++difficulty) {
         Creator::Configuration::LevelCreatorConfigurationController::ForceSetCurrentConfigurationIndex(difficulty);
         for (int seed = 1000; seed < 1040; ++seed) {
@@ -446,14 +446,14 @@ using CameraStackTest = GameTest;
 TEST_F(CameraStackTest, AnOverlayMovesToWhicheverCameraIsTheMainOne) {
     SceneObject* overlay = Spawn("{Camera: {}, OverlayCameraStackJoiner: {}}");
     Step(2);
-    auto* first = Spawn("Camera: {}")->Get<Camera>();
+    auto* first = Need<Camera>(Spawn("Camera: {}"));
     Step(3);
     overlay->SetActive(false);
     overlay->SetActive(true);
     Step(3);
     EXPECT_EQ(first->Stack().size(), 1u);
 
-    auto* second = Spawn("Camera: {}")->Get<Camera>();
+    auto* second = Need<Camera>(Spawn("Camera: {}"));
     Step(3);
     EXPECT_TRUE(first->Stack().empty());
     EXPECT_EQ(second->Stack().size(), 1u);
@@ -467,7 +467,7 @@ using InputReceiverTest = GameTest;
 TEST_F(InputReceiverTest, TellsTapsFromDragsAndForgetsFingersWhenDisabled) {
     Spawn("{Camera: {}, position: [0, 0, -10]}");
     auto* receiver =
-        Spawn("{GeneralInputReceiver: {detectDrag: true}, SphereCollider: {radius: 5}}")->Get<GeneralInputReceiver>();
+        Need<GeneralInputReceiver>(Spawn("{GeneralInputReceiver: {detectDrag: true}, SphereCollider: {radius: 5}}"));
     std::string events;
     receiver->OnTap.Add(this, [&] { events += "tap "; });
     receiver->OnTouchFinished.Add(this, [&] { events += "finished "; });
@@ -502,7 +502,7 @@ TEST_F(SkyboxTest, FadesDuringAPauseAndIsSwitchedOffWhileInvisible) {
     SceneObject* object =
         Spawn("{SkyboxController: {}, MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}}");
     auto* sky = object->Get<SkyboxController>();
-    const Material& material = *object->Get<MeshRenderer>()->MaterialInstance();
+    const Material& material = *Need<MeshRenderer>(object)->MaterialInstance();
     Time::SetScale(0);
     sky->Initialize();
 

@@ -103,16 +103,16 @@ _cutscenes:
     // How many of the caption's glyphs are painted, and of how many.
     std::pair<int, int> TypedIn() const {
         SceneObject* words = screen->FindDescendant("Words");
-        Text* text = words->Get<Text>();
-        const auto& glyphs = text->FitInto(words->Get<RectLayout>()->Size()).shaped->glyphs;
+        Text* text = Need<Text>(words);
+        const auto& glyphs = text->FitInto(Need<RectLayout>(words)->Size()).shaped->glyphs;
         const int shown = text->VisibleCharacters();
         const auto painted = std::ranges::count_if(glyphs, [&](const auto& glyph) { return glyph.character < shown; });
         return {static_cast<int>(shown < 0 ? std::ssize(glyphs) : painted), static_cast<int>(std::ssize(glyphs))};
     }
     // How far the caption's plate stands in from the film's left and right edges.
     std::pair<float, float> PlateInsets() const {
-        const auto film = screen->FindDescendant("FilmSubtitles")->Get<RectLayout>()->WorldCorners();
-        const auto plate = screen->FindDescendant("Plate")->Get<RectLayout>()->WorldCorners();
+        const auto film = Need<RectLayout>(screen->FindDescendant("FilmSubtitles"))->WorldCorners();
+        const auto plate = Need<RectLayout>(screen->FindDescendant("Plate"))->WorldCorners();
         return {plate[0].x - film[0].x, film[2].x - plate[2].x};
     }
 
@@ -179,7 +179,7 @@ TEST_F(CutsceneTest, SubtitlesOnlyMoveForward) {
                                                     {5.5, "C"}, {3.5, ""}, {7, "D"}};
     for (const auto& [time, text] : steps) {
         subtitles->Execute(time);
-        EXPECT_EQ(subtitles->Object()->FindDescendant("Words")->Get<Text>()->String(), text) << time;
+        EXPECT_EQ(Need<Text>(subtitles->Object()->FindDescendant("Words"))->String(), text) << time;
     }
 }
 

@@ -37,7 +37,7 @@ protected:
     void SetUpScene() {
         Screen::Resize(Size, Size);
         RenderSettings::SetQuality(RenderQuality::Low);
-        camera = Spawn("Camera: {fieldOfView: 90}")->Get<Camera>();
+        camera = Need<Camera>(Spawn("Camera: {fieldOfView: 90}"));
     }
 
     MeshRenderer* AddSquare(Vec3 position, Color color, std::string_view material = "materials/Unlit.yaml") {
@@ -113,7 +113,7 @@ void PrintTo(Pixel pixel, std::ostream* out) { *out << +pixel.r << ' ' << +pixel
 TEST_F(RenderDataTest, CameraConvertsBetweenWorldAndScreen) {
     Screen::Resize(200, 100);
     const Camera* camera =
-        Spawn("{position: [1, 2, 3], rotation: [0, 90, 0], Camera: {fieldOfView: 90}}")->Get<Camera>();
+        Need<Camera>(Spawn("{position: [1, 2, 3], rotation: [0, 90, 0], Camera: {fieldOfView: 90}}"));
 
     const Vec3 upperRight{11, 7, -7};
     EXPECT_TRUE(IsNear(camera->WorldToScreenPoint(upperRight), {150, 75, 10}));
@@ -127,8 +127,8 @@ TEST_F(RenderDataTest, CameraConvertsBetweenWorldAndScreen) {
 }
 
 TEST_F(RenderDataTest, CameraKeepsTheWidthOfItsFitAspectOnNarrowerScreensAndItsHeightOnWiderOnes) {
-    const Camera* camera = Spawn("Camera: {fieldOfView: 90, fitAspect: 2}")->Get<Camera>();
-    const Camera* plain = Spawn("Camera: {fieldOfView: 90}")->Get<Camera>();
+    const Camera* camera = Need<Camera>(Spawn("Camera: {fieldOfView: 90, fitAspect: 2}"));
+    const Camera* plain = Need<Camera>(Spawn("Camera: {fieldOfView: 90}"));
     struct Case {
         glm::ivec2 screen;
         Vec3 upperRight;  // the corner of the picture one unit ahead
@@ -164,7 +164,7 @@ TEST_F(RenderDataTest, MainCameraIsTheLastEnabledThatIsNoOverlay) {
 }
 
 TEST_F(RenderDataTest, OwnMaterialAndPropertiesLeaveTheSharedMaterialAlone) {
-    auto* renderer = Spawn("MeshRenderer: {mesh: {shape: Quad}, material: materials/Rim.yaml}")->Get<MeshRenderer>();
+    auto* renderer = Need<MeshRenderer>(Spawn("MeshRenderer: {mesh: {shape: Quad}, material: materials/Rim.yaml}"));
     renderer->MaterialInstance()->SetFloat("_Alpha", 0.25f);
     renderer->Properties().SetFloat("_Alpha", 0.5f);
 
@@ -259,7 +259,7 @@ TEST_F(RenderTest, ThingsAppearWhereTheCameraSaysWithTheirTextureUpright) {
     Bitmap quarters(2, 2, Black);
     quarters.At(0, 0) = Red;
     quarters.At(1, 0) = Green;
-    auto* sprite = Spawn("{position: [0.5, 0.5, 1], SpriteRenderer: {}}")->Get<SpriteRenderer>();
+    auto* sprite = Need<SpriteRenderer>(Spawn("{position: [0.5, 0.5, 1], SpriteRenderer: {}}"));
     sprite->SetSprite(Texture::Create(quarters));
     EXPECT_TRUE(IsNear(camera->WorldToScreenPoint(sprite->Object()->Position()), {48, 48, 1}));
 
@@ -277,7 +277,7 @@ TEST_F(RenderTest, ThingsAppearWhereTheCameraSaysWithTheirTextureUpright) {
 }
 
 TEST_F(RenderTest, ATextureChangedAndLetGoBeforeTheNextFrameLeavesTheOthersToShowTheirChanges) {
-    auto* sprite = Spawn("{position: [0, 0, 1], SpriteRenderer: {}}")->Get<SpriteRenderer>();
+    auto* sprite = Need<SpriteRenderer>(Spawn("{position: [0, 0, 1], SpriteRenderer: {}}"));
     std::shared_ptr<Texture> dropped = Texture::Create(Bitmap(1, 1, Red));
     const std::shared_ptr<Texture> kept = Texture::Create(Bitmap(1, 1, Red));
     for (const auto& texture : {dropped, kept}) {
@@ -376,7 +376,7 @@ TEST_F(RenderTest, TransparentThingsDrawFromFarToNearUnlessOrderedAndStayBehindS
 
 // A software renderer copies a sky that stays the same from frame to frame, rather than drawing it again.
 TEST_F(RenderTest, SkyFollowsTheViewAndItsValuesWhileItIsKept) {
-    auto* sky = Spawn("MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}")->Get<MeshRenderer>();
+    auto* sky = Need<MeshRenderer>(Spawn("MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}"));
     // The first frame draws it, the second keeps it, the third copies it.
     const auto settled = [&] {
         Bitmap picture = graphics->TakePicture();
@@ -451,7 +451,7 @@ void main() { oColor = )" + std::string(colour) + R"(; }
         sky = AddSquare({0, 0, 1}, {1, 1, 1}, each.sky);
         sky->Properties().SetTexture("_Picture", picture);
     } else {
-        sky = Spawn("MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}")->Get<MeshRenderer>();
+        sky = Need<MeshRenderer>(Spawn("MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}"));
         sky->MaterialInstance()->SetFloat("_SkyboxAlpha1", 0.5f);  // over the background
     }
     const auto settled = [&] {

@@ -26,7 +26,7 @@ class LayoutTest : public EngineTest {
 protected:
     LayoutTest() { Screen::Resize(1280, 720); }
 
-    static RectLayout& RectOf(std::string_view name) { return *Named(name)->Get<RectLayout>(); }
+    static RectLayout& RectOf(std::string_view name) { return *Need<RectLayout>(Named(name)); }
 
     static testing::AssertionResult Covers(std::string_view name, Vec2 min, Vec2 max) {
         const auto corners = RectOf(name).WorldCorners();
@@ -117,7 +117,7 @@ children:
   Faded: {RectLayout: {size: 100}, Text: {text: Faded}, CanvasGroup: {alpha: 0}}
   Away: {RectLayout: {size: 100, position: [2000, 0]}, Text: {text: Away}}
 )");
-    Text& label = *Named("Label")->Get<Text>();
+    Text& label = *Need<Text>(Named("Label"));
     EXPECT_THAT(UIInspector::Texts(), ElementsAre("Go"));
     auto sizeOf = [&](std::string_view text) {
         label.SetText(text);
@@ -245,7 +245,7 @@ children:
   Hint: {RectLayout: {size: [100, 30], fit: Both, maxSize: [400, 0]}, Text: {text: "Tap the Change View button to view the whole level"}}
 )");
     Step();
-    Text& hint = *Named("Hint")->Get<Text>();
+    Text& hint = *Need<Text>(Named("Hint"));
     const Vec2 box = RectOf("Hint").Area().Size();
     EXPECT_LT(box.x, 380);  // rather than the whole 400
     EXPECT_EQ(linesOf(*hint.FitInto(box).shaped), 2u);
