@@ -73,10 +73,9 @@ protected:
     float Distance() const { return -Eye().LocalPosition().z; }
     Vec3 Center() const { return Eye().Parent()->Position(); }
 
-    CameraController* rig = Spawn(R"(
+    CameraController* rig = Need<CameraController>(Spawn(R"(
 template: templates/OrbitCamera.yaml
-CameraController: {zoomedInMinMaxRadius: [8, 12]})")
-                                ->Get<CameraController>();
+CameraController: {zoomedInMinMaxRadius: [8, 12]})"));
     std::string events;
 };
 
@@ -263,7 +262,7 @@ protected:
         if (isNew) {
             SceneObject* object = Spawn("template: templates/planets/PlanetInfo.yaml");
             object->SetActive(false);
-            auto* info = object->Get<PlanetInfo>();
+            auto* info = Need<PlanetInfo>(object);
             info->Initialize(scale);
             info->ProgressTracker()->ShowColonizedLabel(true);
             found->second = info->Scalar();
@@ -501,7 +500,7 @@ TEST_F(SkyboxTest, FadesDuringAPauseAndIsSwitchedOffWhileInvisible) {
     Spawn("template: templates/SettingsConnector.yaml");
     SceneObject* object =
         Spawn("{SkyboxController: {}, MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}}");
-    auto* sky = object->Get<SkyboxController>();
+    auto* sky = Need<SkyboxController>(object);
     const Material& material = *Need<MeshRenderer>(object)->MaterialInstance();
     Time::SetScale(0);
     sky->Initialize();
