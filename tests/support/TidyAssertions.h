@@ -2,13 +2,16 @@
 // each test file that it checks; no build includes it.
 //
 // The framework's own forms build a result object, compare through templates and format both operands into a message
-// on failure, and the analyzer follows all of that on every path through a test: most of its time on a test went
-// there. Here each operand is evaluated in the test's own code as before, and each comparison is made as plainly, so
-// the analyzer still follows both outcomes: a test that goes on after a failed `EXPECT_NE(found, nullptr)` and uses
-// `found` is still found, and after `ASSERT_NE(found, nullptr)`, which leaves the function on failure as the
-// framework's does, `found` is known not to be null. A message streamed after an assertion is evaluated only on
-// failure, as in the framework. Matchers, exceptions and C strings are compared by a function that is only declared:
-// their outcome is one the analyzer does not know, as it could not follow the framework's either.
+// on failure, and the analyzer follows all of that on every path through a test: about half of the time that it took
+// to follow a test's paths went there. Here each operand is still evaluated in the test's own code, each comparison is
+// made as plainly and both of its outcomes are followed, and an assertion that fails leaves the function as the
+// framework's does, so that after `ASSERT_NE(found, nullptr)` the analyzer knows that `found` is not null. A message
+// streamed after an assertion is evaluated only on failure, as in the framework. Matchers, exceptions and C strings
+// give an outcome that the analyzer does not know, as it could not follow the framework's either.
+//
+// As with the framework's forms, the analyzer takes a check made inside a macro for caution, not for a sign that the
+// value can be null: a pointer used after a failed `EXPECT_NE(found, nullptr)` is not reported, one that the test's own
+// code found null is. tests/shell/tidy-assertions.sh holds the analyzer to both forms.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -22,49 +25,49 @@ namespace vexarion_tidy {
 // What follows a failed assertion: the message streamed after it, and the return from the function.
 struct Message {
     template <typename T>
-    Message &operator<<(const T & /*part*/) {
+    Message& operator<<(const T& /*part*/) {
         return *this;
     }
-    Message &operator<<(std::ostream &(*/*manipulator*/)(std::ostream &)) { return *this; }
+    Message& operator<<(std::ostream& (* /*manipulator*/)(std::ostream&)) { return *this; }
 };
 struct Failure {
-    void operator=(const Message & /*message*/) const {}
+    void operator=(const Message& /*message*/) const {}
 };
 
 // Outcomes that the analyzer does not know, of checks whose operands were evaluated. Declared only: nothing runs them.
 bool Outcome(bool holds);
-bool SameText(const char *first, const char *second, bool ignoring_case);
+bool SameText(const char* first, const char* second, bool ignoring_case);
 template <typename Value, typename Matcher>
-bool Matches(const Value & /*value*/, const Matcher & /*matcher*/) {
+bool Matches(const Value& /*value*/, const Matcher& /*matcher*/) {
     return Outcome(true);
 }
 
 template <typename A, typename B>
-bool Equal(const A &a, const B &b) {
+bool Equal(const A& a, const B& b) {
     return a == b;
 }
 template <typename A, typename B>
-bool Unequal(const A &a, const B &b) {
+bool Unequal(const A& a, const B& b) {
     return a != b;
 }
 template <typename A, typename B>
-bool Less(const A &a, const B &b) {
+bool Less(const A& a, const B& b) {
     return a < b;
 }
 template <typename A, typename B>
-bool LessOrEqual(const A &a, const B &b) {
+bool LessOrEqual(const A& a, const B& b) {
     return a <= b;
 }
 template <typename A, typename B>
-bool Greater(const A &a, const B &b) {
+bool Greater(const A& a, const B& b) {
     return a > b;
 }
 template <typename A, typename B>
-bool GreaterOrEqual(const A &a, const B &b) {
+bool GreaterOrEqual(const A& a, const B& b) {
     return a >= b;
 }
 template <typename A, typename B, typename C>
-bool Near(const A &a, const B &b, const C &error) {
+bool Near(const A& a, const B& b, const C& error) {
     const double difference = static_cast<double>(a) - static_cast<double>(b);
     return (difference < 0 ? -difference : difference) <= static_cast<double>(error);
 }
@@ -85,14 +88,14 @@ bool Near(const A &a, const B &b, const C &error) {
         return ::vexarion_tidy::Failure() = ::vexarion_tidy::Message()
 // Whether a statement throws, and what: the analyzer follows no exception, so the outcome is one it does not know.
 #define VEXARION_TIDY_THROWS(statement, exception) \
-    ::vexarion_tidy::Outcome([&] {                  \
-        try {                                       \
-            statement;                              \
-        } catch (const exception &) {               \
-            return true;                            \
-        } catch (...) {                             \
-        }                                           \
-        return false;                               \
+    ::vexarion_tidy::Outcome([&] {                 \
+        try {                                      \
+            statement;                             \
+        } catch (const exception&) {               \
+            return true;                           \
+        } catch (...) {                            \
+        }                                          \
+        return false;                              \
     }())
 #define VEXARION_TIDY_THROWS_ANY(statement) \
     ::vexarion_tidy::Outcome([&] {          \

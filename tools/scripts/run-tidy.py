@@ -18,6 +18,10 @@ and a global that one file initialises from another file's global, where that fi
 analyzer follows each function of a unit on its own too, as it would in a file alone, not only from its callers in
 other files.
 
+A test file (one of tests/ that uses the test framework's macros) is checked with tests/support/TidyAssertions.h
+included first, a plain form of the framework's assertions that the analyzer follows in about half the time, and is
+joined only with other test files.
+
 Like ccache for the compiler, it keeps a note of each file and unit that it checked clean, and skips it next time while
 nothing that can change its findings has changed. A note's name is a hash of all of that: clang-tidy's version, every
 .clang-tidy from the files' folder up, their paths, their exact compile commands, their text as clang's preprocessor
