@@ -37,37 +37,52 @@ struct Failure {
 // Outcomes that the analyzer does not know, of checks whose operands were evaluated. Declared only: nothing runs them.
 bool Outcome(bool holds);
 bool SameText(const char* first, const char* second, bool ignoring_case);
+// The framework prints both operands of a failed comparison, through a test's own `PrintTo` or `<<` where it has one;
+// so that such a printer does not pass for unused here, the printing is made ready for each operand, though not run.
+template <typename... Values>
+void Printable() {
+    (static_cast<void>(&::testing::PrintToString<Values>), ...);
+}
+
 template <typename Value, typename Matcher>
 bool Matches(const Value& /*value*/, const Matcher& /*matcher*/) {
+    Printable<Value>();
     return Outcome(true);
 }
 
 template <typename A, typename B>
 bool Equal(const A& a, const B& b) {
+    Printable<A, B>();
     return a == b;
 }
 template <typename A, typename B>
 bool Unequal(const A& a, const B& b) {
+    Printable<A, B>();
     return a != b;
 }
 template <typename A, typename B>
 bool Less(const A& a, const B& b) {
+    Printable<A, B>();
     return a < b;
 }
 template <typename A, typename B>
 bool LessOrEqual(const A& a, const B& b) {
+    Printable<A, B>();
     return a <= b;
 }
 template <typename A, typename B>
 bool Greater(const A& a, const B& b) {
+    Printable<A, B>();
     return a > b;
 }
 template <typename A, typename B>
 bool GreaterOrEqual(const A& a, const B& b) {
+    Printable<A, B>();
     return a >= b;
 }
 template <typename A, typename B, typename C>
 bool Near(const A& a, const B& b, const C& error) {
+    Printable<double>();
     const double difference = static_cast<double>(a) - static_cast<double>(b);
     return (difference < 0 ? -difference : difference) <= static_cast<double>(error);
 }
