@@ -2,8 +2,9 @@
 # tidy-assertions.sh RUN_TIDY: with the real clang-tidy, a test checked through the plain form of the test framework's
 # assertions (tests/support/TidyAssertions.h) is still held to its faults: a pointer used after a lookup that failed,
 # where only an expectation or a message noted the failure; a division by zero; an object used after it was moved from;
-# each whether the fault is in a statement of its own or in an assertion's operand. And a pointer that an assertion has
-# found not to be null, which the test had doubted, is used without a finding.
+# each whether the fault is in a statement of its own or in an assertion's operand, and whether it comes after an
+# assertion that held or after an expectation that failed, past which a test goes on. And a pointer that an assertion
+# has found not to be null, which the test had doubted, is used without a finding.
 set -u
 run_tidy=$1
 project=$(cd "$(dirname "$run_tidy")/../.." && pwd)
@@ -76,6 +77,19 @@ test AssertedFound '    Planet *found = Find("Home");
     ASSERT_TRUE(other);
     EXPECT_NEAR(other->ships, 3.0, 0.5);
     EXPECT_THROW(Planets().at("Nowhere"), std::out_of_range);'
+test PastAnAssertion '    Planet *found = Find("Home");
+    ASSERT_NE(found, nullptr);
+    Planet *other = Find("Away");
+    if (other == nullptr) {
+        Note("no away");
+    }
+    EXPECT_EQ(other->ships, 1);'
+test PastAnExpectation '    const int planets = CountPlanets();
+    EXPECT_EQ(planets, 4);
+    if (planets == 0) {
+        Note("no planets");
+    }
+    EXPECT_EQ(Share(12, planets), 3);'
 
 # tidy FILE: runs run-tidy.py on tests/FILE, and prints what it printed.
 tidy() {
@@ -112,4 +126,7 @@ check "a division by zero in an operand" 1 DividedByNone.cpp "tests/Fleet.h:16:5
 check "an object used after it was moved from" 1 MovedFrom.cpp \
     "tests/MovedFrom.cpp:7:17: error: 'fleet' used after it was moved"
 check "a pointer used after an assertion that it is found" 0 AssertedFound.cpp
+check "a fault after an assertion that held" 1 PastAnAssertion.cpp \
+    "tests/PastAnAssertion.cpp:10:5: error: Forming reference to null pointer"
+check "a fault after an expectation that failed" 1 PastAnExpectation.cpp "tests/Fleet.h:16:57: error: Division by zero"
 exit $((failures > 0))
