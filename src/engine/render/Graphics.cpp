@@ -78,6 +78,8 @@ void Graphics::Device::DrawFrame(RenderTarget* output) {
     DrawScreen();
     painter.Statistics().deviceObjects = static_cast<int>(painter.Store().ObjectCount());
     painter.Statistics().programsCompiled = painter.Store().ProgramsCompiled();
+    constexpr double Megabyte = 1 << 20;
+    painter.Statistics().textureMegabytes = static_cast<double>(painter.Store().TextureBytes()) / Megabyte;
 }
 
 int Graphics::Device::GatherWorld(Camera* camera) {

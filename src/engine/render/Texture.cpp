@@ -82,9 +82,14 @@ std::string ReadPart(std::ifstream& stream, std::size_t offset, std::size_t coun
     return bytes;
 }
 
-// Returns the picture's width and height. A JPEG is read only up to its data and at its end, and the pixels are
-// decoded only by a check of the whole content.
-std::pair<int, int> CheckPicture(const std::string& file, const std::string& name) {
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    int channels = 0;  // in the file: 1 for grey, 2 for grey and alpha, 3 or 4 for colour
+};
+
+// A JPEG is read only up to its data and at its end, and the pixels are decoded only by a check of the whole content.
+PictureSize CheckPicture(const std::string& file, const std::string& name) {
     constexpr std::size_t HeadBytes = 64 * 1024;
     std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream) throw std::runtime_error(name + " is missing");
@@ -95,11 +100,11 @@ std::pair<int, int> CheckPicture(const std::string& file, const std::string& nam
         if (bytes.size() < size) bytes = ReadPart(stream, 0, size);
         if (bytes.size() < size) throw std::runtime_error(name + " cannot be read");
     };
-    int width = 0, height = 0;
+    int width = 0, height = 0, channels = 0;
     const auto readSize = [&] {
         return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                      static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX)), &width, &height,
-                                     nullptr) != 0;
+                                     &channels) != 0;
     };
     // A JPEG's size may come after more than the first bytes, as after a photograph's colour profile.
     if (!readSize()) {
@@ -126,7 +131,12 @@ std::pair<int, int> CheckPicture(const std::string& file, const std::string& nam
             throw std::runtime_error(name + " is damaged");
         }
     }
-    return {width, height};
+    return {width, height, channels};
+}
+
+TextureFormat FormatFor(int channels) {
+    if (channels == 1) return TextureFormat::Grey;
+    return channels == 2 ? TextureFormat::GreyAlpha : TextureFormat::Rgba;
 }
 
 }  // namespace
@@ -141,16 +151,21 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& fullPath) {
         texture->files.push_back(fullPath);
     }
 
+    int channels = 0;
     for (const std::string& file : texture->files) {
         const std::string name = std::filesystem::path(file).filename().string();
-        const auto [width, height] = CheckPicture(file, name);
+        const auto [width, height, fileChannels] = CheckPicture(file, name);
         if (file != texture->files.front() && (width != texture->width || height != texture->height)) {
             throw std::runtime_error(fmt::format("{} is {}x{}, unlike {}", name, width, height,
                                                  std::filesystem::path(texture->files.front()).filename().string()));
         }
         texture->width = width;
         texture->height = height;
+        channels = std::max(channels, fileChannels);
     }
+    // Colour in any face makes all of them colour.
+    texture->format = FormatFor(channels);
+    texture->self = texture;
     WarmUpList::Current().textures.push_back(texture);
     return texture;
 }
@@ -190,12 +205,26 @@ void Texture::Update(const Bitmap& bitmap) {
            bitmap.width * static_cast<int>(sizeof(Pixel)));
 }
 
+std::size_t Texture::PixelSize() const {
+    switch (format) {
+        case TextureFormat::Red:
+        case TextureFormat::Grey: return 1;
+        case TextureFormat::GreyAlpha: return 2;
+        case TextureFormat::Rgba: break;
+    }
+    return sizeof(Pixel);
+}
+
 Bitmap Texture::ToBitmap() const {
     Bitmap bitmap(width, height);
     const std::uint8_t* source = BytesFrom(0).data();
     for (Pixel& pixel : bitmap.pixels) {
-        pixel = format == TextureFormat::Red ? Pixel{source[0], 0, 0, UINT8_MAX}
-                                             : Pixel{source[0], source[1], source[2], source[3]};
+        switch (format) {
+            case TextureFormat::Rgba: pixel = {source[0], source[1], source[2], source[3]}; break;
+            case TextureFormat::Red: pixel = {source[0], 0, 0, UINT8_MAX}; break;
+            case TextureFormat::Grey: pixel = {source[0], source[0], source[0], UINT8_MAX}; break;
+            case TextureFormat::GreyAlpha: pixel = {source[0], source[0], source[0], source[1]}; break;
+        }
         source += PixelSize();
     }
     return bitmap;
@@ -213,19 +242,39 @@ void Texture::Decode() const {
     DecodeFile(0);
 }
 
+// Straight from the decoder's pixels, in the texture's own format, to their place.
 void Texture::DecodeFile(std::size_t index) const {
-    const std::optional<Bitmap> bitmap = Bitmap::Load(files[index]);
-    if (!bitmap || bitmap->width != width || bitmap->height != height) {
+    int fileWidth = 0, fileHeight = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load(files[index].c_str(), &fileWidth, &fileHeight, nullptr, static_cast<int>(PixelSize())),
+        stbi_image_free);
+    if (!decoded || fileWidth != width || fileHeight != height) {
         Log::Error("{} is damaged, or not {}x{} in size", files[index], width, height);
         return;
     }
     const std::size_t size = RowSize() * height;
-    std::memcpy(&bytes[size * index], bitmap->pixels.data(), size);
+    std::memcpy(&bytes[size * index], decoded.get(), size);
 }
 
 std::span<const std::uint8_t> Texture::BytesFrom(int row) const {
     Decode();
     return std::span(bytes).subspan(RowSize() * row);
+}
+
+std::span<const std::uint8_t> Texture::BytesOfLayer(std::size_t layer) const {
+    const std::size_t size = RowSize() * height;
+    return BytesFrom(0).subspan(size * layer, size);
+}
+
+void Texture::LetGo() const {
+    if (files.empty()) return;
+    isLetGo = true;
+    gpu.reset();
+}
+
+void Texture::Prepare() const {
+    if (!std::exchange(isLetGo, false)) return;
+    WarmUpList::Current().textures.push_back(self);
 }
 
 Texture::~Texture() {
@@ -241,8 +290,10 @@ std::vector<const Texture*>& Texture::Changed() {
 void Texture::OnUploaded() const {
     if (changedRows.begin != changedRows.end) std::erase(Changed(), this);
     changedRows = {};
-    if (files.empty()) return;
+    if (!files.empty()) ForgetPixels();
+}
 
+void Texture::ForgetPixels() const {
     const std::scoped_lock lock(decoding);
     bytes = std::vector<std::uint8_t>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -11,8 +12,9 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuHandle.h"
 
-// Red has one byte to a pixel, which shaders read as `.r`.
-enum class TextureFormat { Rgba, Red };
+// Red has one byte to a pixel, which shaders read as `.r`. Grey has one and GreyAlpha two, which shaders read as
+// though red, green and blue were each the grey: a file without colour is kept so, in a quarter or half of the memory.
+enum class TextureFormat { Rgba, Red, Grey, GreyAlpha };
 
 // A picture for shaders: a PNG or JPEG file, a cube map (a folder of px, nx, py, ny, pz and nz.jpg, all of one size),
 // or pixels set at run time. Loading checks that the files are whole; they are decoded when first needed. It works
@@ -43,8 +45,16 @@ public:
     // Reads the files into memory unless they are there. Any thread may call it.
     void Decode() const;
 
+    // For a texture from files, which can be read again: lets the device's copy go, and keeps the warm-up from
+    // bringing it back until Prepare is called. A use brings it back at once, read on the spot.
+    void LetGo() const;
+    // Has the warm-up bring a texture that was let go back to the device in the background, a little in each frame.
+    void Prepare() const;
+    bool IsLetGo() const { return isLetGo; }
+
 private:
     friend class GpuStore;
+    friend class WarmUp;
 
     struct Rows {
         int begin = 0;
@@ -53,11 +63,15 @@ private:
 
     Texture() = default;
 
-    std::size_t PixelSize() const { return format == TextureFormat::Red ? 1 : sizeof(Pixel); }
+    std::size_t PixelSize() const;
     std::size_t RowSize() const { return PixelSize() * width; }
+    std::size_t Layers() const { return std::max<std::size_t>(files.size(), 1); }
     void DecodeFile(std::size_t index) const;
     std::span<const std::uint8_t> BytesFrom(int row) const;
+    // Those of a cube map's face.
+    std::span<const std::uint8_t> BytesOfLayer(std::size_t layer) const;
     void OnUploaded() const;
+    void ForgetPixels() const;
     // Those made at run time whose changes the device has not taken yet, in no order.
     static std::vector<const Texture*>& Changed();
 
@@ -65,9 +79,11 @@ private:
     int height = 0;
     TextureFormat format = TextureFormat::Rgba;
     std::vector<std::string> files;  // none for a texture made at run time
+    std::weak_ptr<const Texture> self;
 
     mutable std::mutex decoding;
     mutable std::vector<std::uint8_t> bytes;  // those of files are let go once the device has them
     mutable Rows changedRows;                 // since the device last took them
     mutable GpuHandle gpu;
+    mutable bool isLetGo = false;
 };

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <stb_image_write.h>
 
 #include <algorithm>
 
@@ -289,6 +290,89 @@ TEST_F(RenderTest, ATextureChangedAndLetGoBeforeTheNextFrameLeavesTheOthersToSho
     EXPECT_EQ(dropped.use_count(), 1);
     dropped.reset();
     EXPECT_EQ(Centre(), Blue);
+}
+
+// A picture without colour is kept in one byte a pixel, or two with alpha, and draws as the same picture saved in
+// colour does.
+TEST_F(RenderTest, PicturesWithoutColourTakeAQuarterOrHalfOfTheDeviceAndDrawAsInColour) {
+    struct Case {
+        int channels;
+        TextureFormat format;
+    };
+    const TemporaryFolder folder;
+    for (const auto [channels, format] : {Case{1, TextureFormat::Grey}, Case{2, TextureFormat::GreyAlpha}}) {
+        SCOPED_TRACE(channels);
+        constexpr int Side = 16;
+        Bitmap inColour(Side, Side);
+        std::vector<std::uint8_t> grey;
+        for (int i = 0; i < Side * Side; ++i) {
+            const auto level = static_cast<std::uint8_t>(i);
+            const auto alpha = static_cast<std::uint8_t>(channels == 1 ? 255 : 255 - i / 2);
+            inColour.pixels[i] = {level, level, level, alpha};
+            grey.push_back(level);
+            if (channels == 2) grey.push_back(alpha);
+        }
+        const std::string colourFile = folder.Path() + "/colour.png";
+        const std::string greyFile = folder.Path() + "/grey" + std::to_string(channels) + ".png";
+        ASSERT_TRUE(inColour.SavePng(colourFile));
+        ASSERT_TRUE(stbi_write_png(greyFile.c_str(), Side, Side, channels, grey.data(), Side * channels));
+        const std::shared_ptr<Texture> colour = Texture::FromFile(colourFile);
+        const std::shared_ptr<Texture> withoutColour = Texture::FromFile(greyFile);
+        EXPECT_EQ(colour->Format(), TextureFormat::Rgba);
+        EXPECT_EQ(withoutColour->Format(), format);
+        EXPECT_EQ(withoutColour->ToBitmap(), inColour);
+
+        Restart();
+        SetUpScene();
+        auto* sprite = Spawn("{position: [0, 0, 1], scale: 2, SpriteRenderer: {}}")->Get<SpriteRenderer>();
+        graphics->DrawOffscreen();
+        const double before = graphics->Statistics().textureMegabytes;
+        sprite->SetSprite(colour);
+        const Bitmap drawnInColour = graphics->TakePicture();
+        const double colourMegabytes = graphics->Statistics().textureMegabytes - before;
+        sprite->SetSprite(withoutColour);
+        EXPECT_EQ(graphics->TakePicture(), drawnInColour);
+        const double greyMegabytes = graphics->Statistics().textureMegabytes - before - colourMegabytes;
+        EXPECT_GT(colourMegabytes, 0);
+        EXPECT_DOUBLE_EQ(greyMegabytes, colourMegabytes * channels / 4);
+    }
+}
+
+// What is let go leaves the device; the warm-up brings it back only when asked to, and a use at once.
+TEST_F(RenderTest, APictureLetGoLeavesTheDeviceUntilItIsPreparedOrUsed) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(Bitmap(64, 64, Red).SavePng(folder.Path() + "/red.png"));
+    const std::shared_ptr<Texture> picture = Texture::FromFile(folder.Path() + "/red.png");
+    graphics->StartWarmUp();
+    while (graphics->IsWarmingUp()) graphics->DrawOffscreen();
+    const double held = graphics->Statistics().textureMegabytes;
+    const auto onDevice = [&] {
+        graphics->DrawOffscreen();
+        return graphics->Statistics().textureMegabytes;
+    };
+
+    picture->LetGo();
+    const double without = onDevice();
+    EXPECT_LT(without, held);
+    picture->LetGo();
+    ASSERT_TRUE(Bitmap(64, 64, Green).SavePng(folder.Path() + "/green.png"));
+    const std::shared_ptr<Texture> other = Texture::FromFile(folder.Path() + "/green.png");
+    other->LetGo();  // before the warm-up reached it
+    while (graphics->IsWarmingUp()) graphics->DrawOffscreen();
+    EXPECT_EQ(onDevice(), without);
+
+    picture->Prepare();
+    EXPECT_TRUE(graphics->IsWarmingUp());
+    while (graphics->IsWarmingUp()) graphics->DrawOffscreen();
+    EXPECT_EQ(onDevice(), held);
+    auto* sprite = Spawn("{position: [0, 0, 1], SpriteRenderer: {}}")->Get<SpriteRenderer>();
+    sprite->SetSprite(picture);
+    EXPECT_EQ(Centre(), Red);
+    EXPECT_EQ(graphics->Statistics().textureMegabytes, held);
+
+    sprite->SetSprite(other);
+    EXPECT_EQ(Centre(), Green);
+    EXPECT_FALSE(other->IsLetGo());
 }
 
 TEST_F(RenderTest, OnlyADifferenceBeyondTheMainColourCostsADrawCall) {

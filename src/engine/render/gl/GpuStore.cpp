@@ -12,28 +12,63 @@ namespace {
 // A cube map is kept as six layers and drawn on a cube: software renderers sample that twice as fast.
 GLenum TargetOf(const Texture& texture) { return texture.IsCubeMap() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D; }
 
-void Allocate(const Texture& texture) {
-    const int width = texture.Width();
-    const int height = texture.Height();
-    const int levels = texture.HasMipmaps() ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
-    const GLenum format = texture.Format() == TextureFormat::Red ? GL_R8 : GL_RGBA8;
-    if (texture.IsCubeMap()) {
-        glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, format, width, height, Texture::CubeFaces);
-    } else {
-        glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
-    }
+int LevelCount(const Texture& texture) {
+    return texture.HasMipmaps() ? std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())))
+                                : 1;
 }
 
-void Upload(const Texture& texture, int firstRow, int rowCount, const std::uint8_t* bytes) {
-    const GLenum format = texture.Format() == TextureFormat::Red ? GL_RED : GL_RGBA;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (texture.IsCubeMap()) {
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, texture.Width(), texture.Height(), Texture::CubeFaces, format,
-                        GL_UNSIGNED_BYTE, bytes);
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), rowCount, format, GL_UNSIGNED_BYTE, bytes);
+GLenum PixelFormat(const Texture& texture) {
+    switch (texture.Format()) {
+        case TextureFormat::Red:
+        case TextureFormat::Grey: return GL_RED;
+        case TextureFormat::GreyAlpha: return GL_RG;
+        case TextureFormat::Rgba: break;
     }
-    if (texture.HasMipmaps()) glGenerateMipmap(TargetOf(texture));
+    return GL_RGBA;
+}
+
+std::size_t BytesOnDevice(const Texture& texture, std::size_t pixelSize) {
+    std::size_t bytes = 0;
+    for (int level = 0; level < LevelCount(texture); ++level) {
+        bytes += static_cast<std::size_t>(std::max(texture.Width() >> level, 1)) *
+                 static_cast<std::size_t>(std::max(texture.Height() >> level, 1));
+    }
+    return bytes * pixelSize * (texture.IsCubeMap() ? Texture::CubeFaces : 1);
+}
+
+// Returns the bytes that the device keeps for it.
+std::size_t Allocate(const Texture& texture) {
+    const int width = texture.Width();
+    const int height = texture.Height();
+    const int levels = LevelCount(texture);
+    const GLenum format = PixelFormat(texture);
+    const GLenum storedAs = format == GL_RED ? GL_R8 : format == GL_RG ? GL_RG8 : GL_RGBA8;
+    const GLenum target = TargetOf(texture);
+    if (texture.IsCubeMap()) {
+        glTexStorage3D(target, levels, storedAs, width, height, Texture::CubeFaces);
+    } else {
+        glTexStorage2D(target, levels, storedAs, width, height);
+    }
+    // Grey is read as the same in red, green and blue; its alpha is the second channel or opaque.
+    if (texture.Format() == TextureFormat::Grey || texture.Format() == TextureFormat::GreyAlpha) {
+        glTexParameteri(target, GL_TEXTURE_SWIZZLE_G, GL_RED);
+        glTexParameteri(target, GL_TEXTURE_SWIZZLE_B, GL_RED);
+        glTexParameteri(target, GL_TEXTURE_SWIZZLE_A, texture.Format() == TextureFormat::Grey ? GL_ONE : GL_GREEN);
+    }
+    const std::size_t pixelSize = format == GL_RED ? 1 : format == GL_RG ? 2 : 4;
+    return BytesOnDevice(texture, pixelSize);
+}
+
+void UploadRows(const Texture& texture, int firstRow, int rowCount, const std::uint8_t* bytes) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), rowCount, PixelFormat(texture), GL_UNSIGNED_BYTE,
+                    bytes);
+}
+
+void UploadLayer(const Texture& texture, int layer, const std::uint8_t* bytes) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, texture.Width(), texture.Height(), 1, PixelFormat(texture),
+                    GL_UNSIGNED_BYTE, bytes);
 }
 
 }  // namespace
@@ -70,11 +105,19 @@ bool GpuStore::Renew(GpuHandle& handle) {
     return true;
 }
 
-bool GpuStore::Holds(const Texture& texture) const { return texture.gpu && !texture.gpu->released; }
+bool GpuStore::Holds(const Texture& texture) const {
+    return texture.gpu && !texture.gpu->released && texture.gpu->layersMissing == 0;
+}
 
 std::uint64_t GpuStore::UploadOf(const Texture& texture) const {
     const bool isCurrent = Holds(texture) && texture.changedRows.begin == texture.changedRows.end;
     return isCurrent ? texture.gpu->upload : 0;
+}
+
+std::size_t GpuStore::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const GpuHandle& object : objects) bytes += object->released ? 0 : object->textureBytes;
+    return bytes;
 }
 
 void GpuStore::UploadChanges() {
@@ -86,17 +129,37 @@ void GpuStore::UploadChanges() {
 }
 
 void GpuStore::Bind(const Texture& texture) {
+    texture.isLetGo = false;
+    BringOver(texture, Texture::CubeFaces);
+}
+
+bool GpuStore::BringOver(const Texture& texture, int layers) {
     const bool isNew = Renew(texture.gpu);
-    if (isNew) glGenTextures(1, &texture.gpu->texture);
-    glBindTexture(TargetOf(texture), texture.gpu->texture);
+    GpuObject& object = *texture.gpu;
+    if (isNew) glGenTextures(1, &object.texture);
+    glBindTexture(TargetOf(texture), object.texture);
+    if (isNew) {
+        object.textureBytes = Allocate(texture);
+        object.layersMissing = texture.IsCubeMap() ? Texture::CubeFaces : 0;
+    }
 
-    const Texture::Rows rows = isNew ? Texture::Rows{0, texture.Height()} : texture.changedRows;
-    if (rows.begin == rows.end) return;
-
-    if (isNew) Allocate(texture);
-    Upload(texture, rows.begin, rows.end - rows.begin, texture.BytesFrom(rows.begin).data());
+    if (texture.IsCubeMap()) {
+        // A face at a time, so that the warm-up can spread a large one over frames.
+        for (; object.layersMissing > 0 && layers > 0; --object.layersMissing, --layers) {
+            const int layer = Texture::CubeFaces - object.layersMissing;
+            UploadLayer(texture, layer, texture.BytesOfLayer(static_cast<std::size_t>(layer)).data());
+        }
+        if (object.layersMissing > 0) return false;
+        if (!isNew && object.upload != 0) return true;
+    } else {
+        const Texture::Rows rows = isNew ? Texture::Rows{0, texture.Height()} : texture.changedRows;
+        if (rows.begin == rows.end) return true;
+        UploadRows(texture, rows.begin, rows.end - rows.begin, texture.BytesFrom(rows.begin).data());
+        if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    }
     texture.OnUploaded();
-    texture.gpu->upload = ++uploads;
+    object.upload = ++uploads;
+    return true;
 }
 
 void GpuStore::Bind(const Mesh& mesh) {

@@ -19,7 +19,9 @@ struct GpuObject {
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
     std::list<Program> programs;
-    std::uint64_t upload = 0;  // which of its store's uploads brought a texture's pixels last
+    std::uint64_t upload = 0;      // which of its store's uploads brought a texture's pixels last
+    std::size_t textureBytes = 0;  // those the device keeps, its smaller levels included
+    int layersMissing = 0;         // of a cube map whose faces are still coming
     bool released = false;
 
     void Release();
@@ -38,14 +40,19 @@ public:
     // Brings the changes of those textures made at run time that the device holds. Called before a frame draws
     // anything, it spares the wait that changing a texture costs while the device may still be drawing with it.
     void UploadChanges();
-    // Binds it to the active texture unit.
+    // Binds it to the active texture unit, bringing over what the device lacks of it.
     void Bind(const Texture& texture);
+    // Binds it and brings over at most this many faces of a cube map (all of any other texture) that the device
+    // lacks, without counting as a use. True once the device holds all of it.
+    bool BringOver(const Texture& texture, int layers);
     // Binds its vertex array.
     void Bind(const Mesh& mesh);
     const Program& ProgramOf(const Shader& shader, std::uint32_t options);
 
     void ReleaseUnused();
     std::size_t ObjectCount() const { return objects.size(); }
+    // Of the textures that the device holds, their smaller levels included.
+    std::size_t TextureBytes() const;
     // Programs compiled since the store was made, one for each shader and set of its options.
     int ProgramsCompiled() const { return programsCompiled; }
     // Which upload brought the pixels that the device holds for it, unique to this store; 0 while it holds none or

@@ -46,7 +46,7 @@ WarmUp::WarmUp(Painter& painter) : painter(painter), speck(Mesh::Create(MeshData
 bool WarmUp::IsDone() const {
     const WarmUpList& waiting = WarmUpList::Current();
     return waiting.textures.empty() && waiting.meshes.empty() && waiting.materials.empty() && decodings.empty() &&
-           variants.empty();
+           !uploading && variants.empty();
 }
 
 void WarmUp::Continue() {
@@ -85,19 +85,34 @@ void WarmUp::StartDecoding() {
     auto& waiting = WarmUpList::Current().textures;
     while (decodings.size() < MaxDecodings && !waiting.empty()) {
         const std::shared_ptr<const Texture> texture = TakeLast(waiting).lock();
-        if (!texture || painter.Store().Holds(*texture)) continue;
+        if (!texture || texture->IsLetGo() || painter.Store().Holds(*texture)) continue;
         decodings.push_back({texture, std::async(std::launch::async, &Texture::Decode, texture.get())});
     }
 }
 
+// A cube map goes over a face in each step, so that no frame takes all of one.
 bool WarmUp::UploadDecoded() {
+    if (uploading) {
+        if (uploading->IsLetGo()) {
+            uploading->ForgetPixels();
+            uploading.reset();
+        } else if (painter.Store().BringOver(*uploading, 1)) {
+            uploading.reset();
+        }
+        return true;
+    }
     const auto ready = std::ranges::find_if(decodings, [](const Decoding& decoding) {
         return decoding.done.wait_for(Clock::duration::zero()) == std::future_status::ready;
     });
     if (ready == decodings.end()) return false;
 
-    painter.Store().Bind(*ready->texture);
+    const std::shared_ptr<const Texture> texture = ready->texture;
     decodings.erase(ready);
+    if (texture->IsLetGo()) {
+        texture->ForgetPixels();
+    } else if (!painter.Store().BringOver(*texture, 1)) {
+        uploading = texture;
+    }
     return true;
 }
 

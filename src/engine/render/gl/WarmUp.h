@@ -38,6 +38,7 @@ private:
     std::shared_ptr<Mesh> speck;
     DrawList list;
     std::vector<Decoding> decodings;
+    std::shared_ptr<const Texture> uploading;  // a cube map whose faces are going over one by one
     std::vector<std::shared_ptr<Material>> variants;
     std::unordered_set<std::uint64_t> listedVariants;
     bool isFirstFrame = true;  // the first frame has enough to do
