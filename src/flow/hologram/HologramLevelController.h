@@ -62,6 +62,7 @@ public:
 private:
     void ShowCampaignLevel(int levelIndex, bool instantly);
     void Show(std::shared_ptr<VX::Level::Data::LevelData> level, int levelIndex, bool instantly);
+    void PrepareNeighbouringSkyboxes(int levelIndex);
     void Unload();
     void PlanetSpawner_OnHologramPlanetTapped();
     void TryShowReinforcementsSpawnerPointForPlanet(const PlanetData* planetData);

@@ -1,5 +1,7 @@
 #include "levels/skybox/SkyboxController.h"
 
+#include <utility>
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -55,12 +57,30 @@ void SkyboxController::SetSkybox(SkyboxType type) {
     if (type == skyboxType) return;
 
     const bool isFirst = skyboxType == SkyboxType::None;
-    skyboxType = type;
+    formerSkyboxType = std::exchange(skyboxType, type);
     skyboxMaterial->SetTexture(FormerCubemap, skyboxMaterial->GetTexture(CurrentCubemap));
     skyboxMaterial->SetTexture(CurrentCubemap,
                                SettingsConnector::Instance()->SkyboxSettingsContainer()->GetSkyboxCubemap(type));
     skyboxMaterial->SetFloat(FormerCubemapShare, isFirst ? 0 : 1);
-    if (!isFirst) Fade(skyboxCubemapTween, FormerCubemapShare, 0);
+    if (!isFirst) {
+        Fade(skyboxCubemapTween, FormerCubemapShare, 0);
+        skyboxCubemapTween.OnComplete([this] {
+            formerSkyboxType = SkyboxType::None;
+            KeepSkyboxes();
+        });
+    }
+    KeepSkyboxes();
+}
+
+void SkyboxController::PrepareSkyboxes(std::vector<SkyboxType> types) {
+    preparedSkyboxTypes = std::move(types);
+    KeepSkyboxes();
+}
+
+void SkyboxController::KeepSkyboxes() const {
+    std::vector<SkyboxType> kept = preparedSkyboxTypes;
+    kept.insert(kept.end(), {skyboxType, formerSkyboxType});
+    SettingsConnector::Instance()->SkyboxSettingsContainer()->KeepOnly(kept);
 }
 
 void SkyboxController::RuntimeDataManager_OnSkyboxTransparencyToggled(SkyboxTransparencyType transparency) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Texture.h"
 
@@ -21,4 +22,16 @@ void SkyboxSettingsContainer::Declare(Fields& fields) {
 std::shared_ptr<Texture> SkyboxSettingsContainer::GetSkyboxCubemap(SkyboxType skyboxType) const {
     const auto entry = std::ranges::find(skyboxSettings, skyboxType, &SkyboxSettings::SkyboxType);
     return entry != skyboxSettings.end() ? entry->SkyboxCubemap : nullptr;
+}
+
+void SkyboxSettingsContainer::KeepOnly(std::span<const SkyboxType> kept) const {
+    for (const SkyboxSettings& sky : skyboxSettings) {
+        if (!sky.SkyboxCubemap) continue;
+        std::ranges::find(kept, sky.SkyboxType) != kept.end() ? sky.SkyboxCubemap->Prepare()
+                                                              : sky.SkyboxCubemap->LetGo();
+    }
+}
+
+void SkyboxSettingsContainer::LetGoAll() {
+    for (const auto& container : Content::LoadAll<SkyboxSettingsContainer>("settings")) container->KeepOnly({});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -8,7 +9,7 @@
 
 class Texture;
 
-// The cube map of each sky.
+// The cube map of each sky. A sky takes 24 MB on the device, so only those that may be shown soon are kept there.
 class SkyboxSettingsContainer final : public Asset {
 public:
     struct SkyboxSettings {
@@ -22,6 +23,11 @@ public:
 
     // That of the first entry of the type; null without one.
     std::shared_ptr<Texture> GetSkyboxCubemap(SkyboxType skyboxType) const;
+    // Lets every other sky go from the device, and has these brought there in the background. One that is used while
+    // let go comes back at once, read on the spot.
+    void KeepOnly(std::span<const SkyboxType> kept) const;
+    // At start-up: the skies stay off the device until a scene draws one or a level asks for them.
+    static void LetGoAll();
 
 private:
     std::vector<SkyboxSettings> skyboxSettings;
