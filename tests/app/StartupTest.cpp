@@ -7,6 +7,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/TemporaryFolder.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "platform/StoredSettings.h"
 #include "support/GameTest.h"
@@ -31,6 +32,25 @@ TEST_F(StartupTest, TheGamesOwnFilesAreWholeToTheLastByte) {
     game.options.engine.contentFolders.clear();
     Restart();
     EXPECT_THAT(Content::CheckAll(Content::Depth::Whole), testing::IsEmpty());
+}
+
+// Colour takes four bytes a pixel on the device, grey one and grey with alpha two: a picture whose red, green and blue
+// are equal in every pixel is saved without colour.
+TEST_F(StartupTest, TheGamesOwnPicturesWithoutColourAreSavedSo) {
+    game.options.engine.contentFolders.clear();
+    Restart();
+    std::vector<std::string> greyInColour;
+    for (const std::string_view ending : {".png", ".jpg"}) {
+        for (const std::string& path : Content::List("textures", ending)) {
+            const std::shared_ptr<Texture> picture = Texture::FromFile(Content::FullPath(path).value());
+            if (picture->Format() != TextureFormat::Rgba) continue;
+            const Bitmap pixels = picture->ToBitmap();
+            if (std::ranges::all_of(pixels.pixels, [](Pixel p) { return p.r == p.g && p.g == p.b; })) {
+                greyInColour.push_back(path);
+            }
+        }
+    }
+    EXPECT_THAT(greyInColour, testing::IsEmpty());
 }
 
 // A card cut short once passed the check, and then stayed blank in the game with an error that named no line.
