@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -230,11 +231,14 @@ Bitmap Texture::ToBitmap() const {
     return bitmap;
 }
 
+// The decoder's own blocks come from malloc.
+void Texture::FreePixels::operator()(std::uint8_t* pixels) const { std::free(pixels); }
+
 void Texture::Decode() const {
     const std::scoped_lock lock(decoding);
-    if (!bytes.empty()) return;
+    if (files.empty() || !decoded.empty()) return;
 
-    bytes.resize(RowSize() * height * files.size());
+    decoded.resize(files.size());
     std::vector<std::future<void>> otherFaces;
     for (std::size_t i = 1; i < files.size(); ++i) {
         otherFaces.push_back(std::async(std::launch::async, &Texture::DecodeFile, this, i));
@@ -242,28 +246,27 @@ void Texture::Decode() const {
     DecodeFile(0);
 }
 
-// Straight from the decoder's pixels, in the texture's own format, to their place.
+// The decoder's pixels, in the texture's own format, are kept as they are.
 void Texture::DecodeFile(std::size_t index) const {
     int fileWidth = 0, fileHeight = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load(files[index].c_str(), &fileWidth, &fileHeight, nullptr, static_cast<int>(PixelSize())),
-        stbi_image_free);
-    if (!decoded || fileWidth != width || fileHeight != height) {
+    Pixels pixels(stbi_load(files[index].c_str(), &fileWidth, &fileHeight, nullptr, static_cast<int>(PixelSize())));
+    if (!pixels || fileWidth != width || fileHeight != height) {
         Log::Error("{} is damaged, or not {}x{} in size", files[index], width, height);
-        return;
+        // Black, of the size the rest of the texture expects.
+        pixels.reset(static_cast<std::uint8_t*>(std::calloc(RowSize() * height, 1)));
     }
-    const std::size_t size = RowSize() * height;
-    std::memcpy(&bytes[size * index], decoded.get(), size);
+    decoded[index] = std::move(pixels);
 }
 
 std::span<const std::uint8_t> Texture::BytesFrom(int row) const {
-    Decode();
-    return std::span(bytes).subspan(RowSize() * row);
+    if (files.empty()) return std::span(bytes).subspan(RowSize() * row);
+    return BytesOfLayer(0).subspan(RowSize() * row);
 }
 
 std::span<const std::uint8_t> Texture::BytesOfLayer(std::size_t layer) const {
-    const std::size_t size = RowSize() * height;
-    return BytesFrom(0).subspan(size * layer, size);
+    if (files.empty()) return bytes;
+    Decode();
+    return {decoded[layer].get(), RowSize() * height};
 }
 
 void Texture::LetGo() const {
@@ -295,5 +298,5 @@ void Texture::OnUploaded() const {
 
 void Texture::ForgetPixels() const {
     const std::scoped_lock lock(decoding);
-    bytes = std::vector<std::uint8_t>();
+    decoded.clear();
 }

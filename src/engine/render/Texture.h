@@ -60,6 +60,11 @@ private:
         int begin = 0;
         int end = 0;
     };
+    // As the decoder gives them, each face of a file in its own block, so that none is copied on its way.
+    struct FreePixels {
+        void operator()(std::uint8_t* pixels) const;
+    };
+    using Pixels = std::unique_ptr<std::uint8_t, FreePixels>;
 
     Texture() = default;
 
@@ -82,8 +87,9 @@ private:
     std::weak_ptr<const Texture> self;
 
     mutable std::mutex decoding;
-    mutable std::vector<std::uint8_t> bytes;  // those of files are let go once the device has them
-    mutable Rows changedRows;                 // since the device last took them
+    std::vector<std::uint8_t> bytes;      // of one made at run time
+    mutable std::vector<Pixels> decoded;  // of each file, let go once the device has them
+    mutable Rows changedRows;             // since the device last took them
     mutable GpuHandle gpu;
     mutable bool isLetGo = false;
 };

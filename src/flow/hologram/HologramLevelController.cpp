@@ -119,6 +119,11 @@ void HologramLevelController::PrepareNeighbouringSkyboxes(int levelIndex) {
     GameManager::Instance()->SkyboxController()->PrepareSkyboxes(std::move(neighbours));
 }
 
+void HologramLevelController::PrepareSkyboxOfLevel(int levelIndex) {
+    if (const auto level = LevelController::Current()->Data()->GetLevelData(levelIndex))
+        GameManager::Instance()->SkyboxController()->PrepareSkybox(level->SkyboxType());
+}
+
 void HologramLevelController::PrepareForGameStart() {
     OnHologramLevelPreparingForGameStart();
     planetSpawner.DisableScanner();

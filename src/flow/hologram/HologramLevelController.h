@@ -38,6 +38,8 @@ public:
     void HideHologramPlanetById(int id) { planetSpawner.HideHologramPlanetById(id); }
     void AnimateOutCurrentLevel();
     void UnloadCurrentLevelAndVisualsInstantly();
+    // Readies the sky of a level that the wheel is turning to, while it turns.
+    void PrepareSkyboxOfLevel(int levelIndex);
 
     void SpawnMainHologramPlanet(bool showModel, bool showCoreFX) {
         planetSpawner.SpawnMainHologramPlanet(showModel, showCoreFX);

@@ -77,6 +77,11 @@ void SkyboxController::PrepareSkyboxes(std::vector<SkyboxType> types) {
     KeepSkyboxes();
 }
 
+void SkyboxController::PrepareSkybox(SkyboxType type) {
+    preparedSkyboxTypes.push_back(type);
+    KeepSkyboxes();
+}
+
 void SkyboxController::KeepSkyboxes() const {
     std::vector<SkyboxType> kept = preparedSkyboxTypes;
     kept.insert(kept.end(), {skyboxType, formerSkyboxType});

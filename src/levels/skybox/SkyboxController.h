@@ -23,6 +23,8 @@ public:
     void SetSkybox(SkyboxType type);
     // Readies these skies in the background, beside the one shown, for a SetSkybox to come; the others are let go.
     void PrepareSkyboxes(std::vector<SkyboxType> types);
+    // Adds one to those.
+    void PrepareSkybox(SkyboxType type);
 
 private:
     void RuntimeDataManager_OnSkyboxTransparencyToggled(SkyboxTransparencyType transparency);

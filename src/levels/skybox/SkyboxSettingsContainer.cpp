@@ -32,6 +32,8 @@ void SkyboxSettingsContainer::KeepOnly(std::span<const SkyboxType> kept) const {
     }
 }
 
-void SkyboxSettingsContainer::LetGoAll() {
-    for (const auto& container : Content::LoadAll<SkyboxSettingsContainer>("settings")) container->KeepOnly({});
+void SkyboxSettingsContainer::KeepOnlyTheFirst() {
+    for (const auto& container : Content::LoadAll<SkyboxSettingsContainer>("settings")) {
+        if (!container->skyboxSettings.empty()) container->KeepOnly({{container->skyboxSettings.front().SkyboxType}});
+    }
 }

@@ -26,8 +26,8 @@ public:
     // Lets every other sky go from the device, and has these brought there in the background. One that is used while
     // let go comes back at once, read on the spot.
     void KeepOnly(std::span<const SkyboxType> kept) const;
-    // At start-up: the skies stay off the device until a scene draws one or a level asks for them.
-    static void LetGoAll();
+    // At start-up: the skies but the first, which the title shows, stay off the device until a level asks for them.
+    static void KeepOnlyTheFirst();
 
 private:
     std::vector<SkyboxSettings> skyboxSettings;
