@@ -375,6 +375,39 @@ TEST_F(RenderTest, APictureLetGoLeavesTheDeviceUntilItIsPreparedOrUsed) {
     EXPECT_FALSE(other->IsLetGo());
 }
 
+// As the wheel turns, one sky is let go and the next brought over: the next takes the storage of the one let go, which
+// a made-anew sky would leave as a hole in the heap for the decoding to carve up. Storage no sky takes goes in time.
+TEST_F(RenderTest, ASkyLetGoLeavesItsStorageToTheNextOfItsSizeOrLetsItGoInTime) {
+    auto* sky = Spawn("MeshRenderer: {mesh: {shape: Cube}, material: materials/Sky.yaml}")->Get<MeshRenderer>();
+    const auto onDevice = [&] {
+        graphics->DrawOffscreen();
+        return graphics->Statistics().textureMegabytes;
+    };
+    const double withBlue = onDevice();
+    const std::shared_ptr<Texture> blue = Content::Load<Texture>("textures/skies/blue");
+    const std::shared_ptr<Texture> yellow = Content::Load<Texture>("textures/skies/yellow");
+    const double sky24 = 6.0 * 1024 * 1024 * 4 / (1 << 20);
+
+    blue->LetGo();
+    sky->MaterialInstance()->SetTexture("_Cubemap1", yellow);
+    sky->MaterialInstance()->SetTexture("_Cubemap2", yellow);
+    EXPECT_EQ(onDevice(), withBlue);  // blue's storage now holds yellow
+    EXPECT_EQ(onDevice(), withBlue);
+
+    yellow->LetGo();
+    sky->Object()->SetActive(false);
+    EXPECT_EQ(onDevice(), withBlue);  // kept for a while
+    sky->MaterialInstance()->SetTexture("_Cubemap1", blue);
+    sky->MaterialInstance()->SetTexture("_Cubemap2", blue);
+    sky->Object()->SetActive(true);
+    EXPECT_EQ(onDevice(), withBlue);  // and taken, rather than made beside it
+
+    blue->LetGo();
+    sky->Object()->SetActive(false);
+    for (int frame = 0; frame < 120; ++frame) graphics->DrawOffscreen();
+    EXPECT_DOUBLE_EQ(onDevice(), withBlue - sky24);
+}
+
 TEST_F(RenderTest, OnlyADifferenceBeyondTheMainColourCostsADrawCall) {
     AddSquare({-1, 0, 2}, {1, 0, 0});
     AddSquare({0, 0, 2}, {0, 0, 1})->MaterialInstance()->SetMainColor(Color::Black);
