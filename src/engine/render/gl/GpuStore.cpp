@@ -28,7 +28,6 @@ GLenum PixelFormat(const Texture& texture) {
     return GL_RGBA;
 }
 
-constexpr std::size_t SpareBytes = 4 << 20;  // from this size on, a texture's storage is kept for another
 constexpr int SpareFrames = 120;
 
 std::uint64_t ShapeOf(const Texture& texture) {
@@ -112,7 +111,7 @@ void GpuStore::ReleaseUnused() {
     });
     std::erase_if(objects, [this](const GpuHandle& object) {
         if (object.use_count() == 1) {
-            if (object->texture != 0 && object->textureBytes >= SpareBytes) {
+            if (object->texture != 0 && object->isCubeMap) {
                 spares.push_back({object->texture, object->textureShape, object->textureBytes, SpareFrames});
                 object->texture = 0;
             }
@@ -162,6 +161,7 @@ bool GpuStore::BringOver(const Texture& texture, int layers) {
     GpuObject& object = *texture.gpu;
     if (isNew) {
         object.textureShape = ShapeOf(texture);
+        object.isCubeMap = texture.IsCubeMap();
         object.layersMissing = texture.IsCubeMap() ? Texture::CubeFaces : 0;
         const auto spare = std::ranges::find(spares, object.textureShape, &Spare::shape);
         if (spare != spares.end()) {

@@ -22,6 +22,7 @@ struct GpuObject {
     std::uint64_t upload = 0;        // which of its store's uploads brought a texture's pixels last
     std::size_t textureBytes = 0;    // those the device keeps, its smaller levels included
     std::uint64_t textureShape = 0;  // its size, faces, levels and format
+    bool isCubeMap = false;
     int layersMissing = 0;           // of a cube map whose faces are still coming
     bool released = false;
 
@@ -64,9 +65,9 @@ private:
     // True when the handle had no living object and was given an empty one.
     bool Renew(GpuHandle& handle);
 
-    // The storage of a large texture that is gone, kept a while for another of the same shape, as for a sky that
-    // replaces another: let go and made anew, it would leave a hole in the heap that the next one's decoding carves up,
-    // and the heap would grow by a sky at each change.
+    // The storage of a cube map that is gone, kept a while for another of the same shape, as for the sky that replaces
+    // it: let go and made anew, it would leave a hole in the heap that the next one's decoding carves up, and the heap
+    // would grow by a sky at each change. Other textures, which nothing replaces so, go at once.
     struct Spare {
         GLuint texture = 0;
         std::uint64_t shape = 0;
