@@ -5,6 +5,8 @@
 # plain view (title, campaign hologram, level 30's battle) and once in AR (placement, hologram, battle). OUT (a fresh
 # temporary folder unless given) keeps the swaps, the marks of each stretch and a picture of each screen (.xwd).
 # The display is a free one that Xvfb picks; SECONDS_A_SCREEN is how long each screen is measured (10).
+# `window-frames.sh WIDTHxHEIGHT OUT wheel` turns the level wheel on the plain view's hologram in place of the battles,
+# a level at a time with the mouse wheel and two at a time with taps, and prints the frames of the 2.5 s after each turn.
 # Needs `cmake --build build --target vexarion vexarion-playtest vexarion-swap-times`.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -13,6 +15,7 @@ size=${1:?usage: $0 WIDTHxHEIGHT [OUT]}
 width=${size%x*}
 height=${size#*x}
 out=${2:-$(mktemp -d)}
+road=${3:-screens}
 mkdir -p "$out"
 out=$(realpath "$out")
 measured=${SECONDS_A_SCREEN:-10}
@@ -60,6 +63,26 @@ measure() {
     xwd -root -silent -out "$out/$1.xwd"
 }
 
+# The wheel of levels stands at the right; the button two levels above the chosen one near its top.
+turn_wheel() {
+    : >"$out/turns.txt"
+    for turn in up up up up down down down down two two down down; do
+        echo "$turn $(now)" >>"$out/turns.txt"
+        case $turn in
+            up | down)
+                xdotool mousemove "$(awk "BEGIN { print int($width * 0.9) }")" \
+                    "$(awk "BEGIN { print int($height * 0.64) }")" click "$([[ $turn == up ]] && echo 4 || echo 5)"
+                ;;
+            two) click 0.948 0.399 ;;
+        esac
+        sleep 3
+        xwd -root -silent -out "$out/turn-$(wc -l <"$out/turns.txt").xwd"
+    done
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=
+}
+
 declare -A targets=([plain]="0.584,0.576 0.75,0.49 0.75,0.78 0.28,0.5" [ar]="0.49,0.31 0.5,0.33 0.49,0.29 0.5,0.36")
 
 # play VIEW: a veteran's data folder, the intro, and then the view's screens.
@@ -96,6 +119,10 @@ play() {
         sleep 6
     fi
     measure "$1-hologram"
+    if [[ $road == wheel ]]; then
+        turn_wheel
+        return
+    fi
     # A planet of level 30, wherever the turning hologram has taken it; taps that find none do nothing.
     for place in ${targets[$1]}; do
         click "${place%,*}" "${place#*,}"
@@ -112,7 +139,7 @@ play() {
 
 : >"$out/marks.txt"
 play plain
-play ar
+[[ $road == wheel ]] || play ar
 echo "$(uptime); $size; in $out"
 echo "The taps are made blind: look at the pictures in $out (*.xwd) to confirm that each screen was reached."
 python3 - "$out" <<'EOF'
@@ -135,4 +162,20 @@ for line in (folder / "marks.txt").read_text().split("\n"):
           f"99th percentile {gaps[min(frames - 1, int(0.99 * frames))]:.1f} ms, median {gaps[frames // 2]:.1f} ms, "
           f"{(stretch[-1][1] - stretch[0][1]) * 1000 / frames:.1f} ms of processor a frame, "
           f"peak memory {max(swap[2] for swap in swaps[:swaps.index(stretch[-1]) + 1]) / 1024:.0f} MB")
+
+turns = folder / "turns.txt"
+swaps = [tuple(map(float, row.split())) for row in (folder / "swaps-plain.txt").read_text().split("\n") if row]
+for line in turns.read_text().split("\n") if turns.exists() else []:
+    if not line:
+        continue
+    name, start = line.split()
+    stretch = [swap for swap in swaps if float(start) <= swap[0] <= float(start) + 2.5]
+    gaps = sorted((later[0] - earlier[0]) * 1000 for earlier, later in zip(stretch, stretch[1:]))
+    if len(gaps) < 2:
+        print(f"turn {name}: no frames")
+        continue
+    print(f"turn {name}: {len(gaps)} frames in 2.5 s, median {gaps[len(gaps) // 2]:.1f} ms, "
+          f"the two longest {gaps[-1]:.1f} and {gaps[-2]:.1f} ms")
+if turns.exists():
+    print(f"peak memory {max(swap[2] for swap in swaps) / 1024:.0f} MB")
 EOF
