@@ -23,7 +23,7 @@ struct GpuObject {
     std::size_t textureBytes = 0;    // those the device keeps, its smaller levels included
     std::uint64_t textureShape = 0;  // its size, faces, levels and format
     bool isCubeMap = false;
-    int layersMissing = 0;           // of a cube map whose faces are still coming
+    int layersMissing = 0;  // of a cube map whose faces are still coming
     bool released = false;
 
     void Release();
