@@ -20,7 +20,6 @@ void RegisterLevels(StartupHooks& hooks) {
     Types::Add<VX::Level::Data::Level>();
     hooks.contentChecks.push_back(&VX::Level::Data::LevelDataManager::FindCatalogueMistakes);
     Types::Add<MovementLine, MovementLineManager, SkyboxController, SkyboxSettingsContainer>();
-    hooks.beforeFirstScene.push_back(SkyboxSettingsContainer::KeepOnlyTheFirst);
     Types::Add<DecorationPrefabSettingsContainer, DecorationSolid, DecorationSolidArray, DecorationSolidSpaceStation,
                DecorationSpaceshipBigPath, DecorationStarfield>();
     Types::Add<SpaceshipBigController, SpaceshipBigPortal, SpaceshipBigPortalFX, SpaceshipBigUnit,

@@ -83,7 +83,6 @@ private:
     void BeginHologramLevelFlow();
     void GameController_OnPrepareForHologramFlowCompleted();
     void UIPanelLevelSelection_OnLevelSelected(int index);
-    void UIPanelLevelSelection_OnLevelHeadedFor(int index);
     void UIPanelLevelSelection_OnSameLevelSelected(int levelIndex);
     void UIPanelLevelSelection_OnUnlockingSequenceDone();
     void UIPanelLevelSelection_OnButtonBackClicked();

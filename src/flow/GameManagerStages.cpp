@@ -52,7 +52,6 @@ void GameManager::SubscribeToStagePanels() {
     selection->OnButtonBackClicked.Add(this, &GameManager::UIPanelLevelSelection_OnButtonBackClicked);
     selection->OnUnlockingSequenceFinished.Add(this, &GameManager::UIPanelLevelSelection_OnUnlockingSequenceDone);
     selection->OnLevelSelectionLevelSelected.Add(this, &GameManager::UIPanelLevelSelection_OnLevelSelected);
-    selection->OnLevelSelectionLevelHeadedFor.Add(this, &GameManager::UIPanelLevelSelection_OnLevelHeadedFor);
     selection->OnSameLevelSelected.Add(this, &GameManager::UIPanelLevelSelection_OnSameLevelSelected);
     GetPanel<UIPanelSatelliteBackButton>()->OnButtonBackClicked.Add(
         this, &GameManager::UIPanelLevelSelection_OnButtonBackClicked);
@@ -125,10 +124,6 @@ void GameManager::GameController_OnPrepareForHologramFlowCompleted() {
     if (ReinforcementHelper::CanShowPanelOnLevel(selectedLevel)) Show<UIPanelReinforcement>();
     Show<UIPanelLevelSelection>();
     DialogController::Instance()->TryStartLevelHologramDialog(selectedLevel);
-}
-
-void GameManager::UIPanelLevelSelection_OnLevelHeadedFor(int index) {
-    hologramLevelController->PrepareSkyboxOfLevel(index);
 }
 
 void GameManager::UIPanelLevelSelection_OnLevelSelected(int index) {

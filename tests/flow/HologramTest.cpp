@@ -1,12 +1,9 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "battle/groups/Spaceship.h"
 #include "battle/reinforcements/ReinforcementManager.h"
 #include "engine/render/Shader.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "flow/GamePause.h"
 #include "flow/hologram/HologramLevelController.h"
@@ -15,7 +12,6 @@
 #include "flow/input/GeneralInputReceiver.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "foundation/settings/SettingsConnector.h"
-#include "levels/skybox/SkyboxSettingsContainer.h"
 #include "support/BattleTest.h"
 
 // A controller of the test's own, so that the game's flow does not answer its events, on a campaign whose second level
@@ -146,41 +142,4 @@ TEST_F(HologramTest, TheNextLevelIsAtMostTheLastAndIsShownOnce) {
     hologram.ShowHologramLevelForNextLevel();
     EXPECT_EQ(hologram.LoadLevelIndex(), Level().Data()->CountLevels());
     EXPECT_EQ(showings, 1);
-}
-
-// A sky takes 24 MB on the device: only the one shown, the one it fades from and those of the levels on either side of
-// the wheel's are kept there, the others let go. The campaign's skies go blue, blue, yellow, pink, purple, blue...
-TEST_F(HologramTest, OnlyTheSkyShownTheOneItFadesFromAndThoseOfTheNeighbouringLevelsAreKept) {
-    using enum SkyboxType;
-    const auto kept = [] {
-        std::vector<SkyboxType> types;
-        const SkyboxSettingsContainer& skies = *SettingsConnector::Instance()->SkyboxSettingsContainer();
-        for (const SkyboxType type : {Skybox_01_Blue, Skybox_02_Yellow, Skybox_03_Pink, Skybox_04_Purple}) {
-            if (!skies.GetSkyboxCubemap(type)->IsLetGo()) types.push_back(type);
-        }
-        return types;
-    };
-    struct Turn {
-        int level;
-        std::vector<SkyboxType> whileFading, after;
-    };
-    const Turn turns[] = {
-        // From the blue of the battle on level 2.
-        {4,
-         {Skybox_01_Blue, Skybox_02_Yellow, Skybox_03_Pink, Skybox_04_Purple},
-         {Skybox_02_Yellow, Skybox_03_Pink, Skybox_04_Purple}},
-        {5, {Skybox_01_Blue, Skybox_03_Pink, Skybox_04_Purple}, {Skybox_01_Blue, Skybox_03_Pink, Skybox_04_Purple}},
-        {7,
-         {Skybox_01_Blue, Skybox_02_Yellow, Skybox_03_Pink, Skybox_04_Purple},
-         {Skybox_01_Blue, Skybox_02_Yellow, Skybox_03_Pink}},
-        {1, {Skybox_01_Blue, Skybox_02_Yellow}, {Skybox_01_Blue}},
-    };
-    for (const Turn& turn : turns) {
-        SCOPED_TRACE(turn.level);
-        hologram.ShowHologramLevel(turn.level);
-        Step();
-        EXPECT_THAT(kept(), testing::UnorderedElementsAreArray(turn.whileFading));
-        RunFor(1.5f);
-        EXPECT_THAT(kept(), testing::UnorderedElementsAreArray(turn.after));
-    }
 }

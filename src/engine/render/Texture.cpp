@@ -166,7 +166,6 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& fullPath) {
     }
     // Colour in any face makes all of them colour.
     texture->format = FormatFor(channels);
-    texture->self = texture;
     WarmUpList::Current().textures.push_back(texture);
     return texture;
 }
@@ -269,17 +268,6 @@ std::span<const std::uint8_t> Texture::BytesOfLayer(std::size_t layer) const {
     return {decoded[layer].get(), RowSize() * height};
 }
 
-void Texture::LetGo() const {
-    if (files.empty()) return;
-    isLetGo = true;
-    gpu.reset();
-}
-
-void Texture::Prepare() const {
-    if (!std::exchange(isLetGo, false)) return;
-    WarmUpList::Current().textures.push_back(self);
-}
-
 Texture::~Texture() {
     if (changedRows.begin != changedRows.end) std::erase(Changed(), this);
 }
@@ -293,10 +281,8 @@ std::vector<const Texture*>& Texture::Changed() {
 void Texture::OnUploaded() const {
     if (changedRows.begin != changedRows.end) std::erase(Changed(), this);
     changedRows = {};
-    if (!files.empty()) ForgetPixels();
-}
+    if (files.empty()) return;
 
-void Texture::ForgetPixels() const {
     const std::scoped_lock lock(decoding);
     decoded.clear();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -45,16 +44,8 @@ public:
     // Reads the files into memory unless they are there. Any thread may call it.
     void Decode() const;
 
-    // For a texture from files, which can be read again: lets the device's copy go, and keeps the warm-up from
-    // bringing it back until Prepare is called. A use brings it back at once, read on the spot.
-    void LetGo() const;
-    // Has the warm-up bring a texture that was let go back to the device in the background, a little in each frame.
-    void Prepare() const;
-    bool IsLetGo() const { return isLetGo; }
-
 private:
     friend class GpuStore;
-    friend class WarmUp;
 
     struct Rows {
         int begin = 0;
@@ -70,13 +61,11 @@ private:
 
     std::size_t PixelSize() const;
     std::size_t RowSize() const { return PixelSize() * width; }
-    std::size_t Layers() const { return std::max<std::size_t>(files.size(), 1); }
     void DecodeFile(std::size_t index) const;
     std::span<const std::uint8_t> BytesFrom(int row) const;
     // Those of a cube map's face.
     std::span<const std::uint8_t> BytesOfLayer(std::size_t layer) const;
     void OnUploaded() const;
-    void ForgetPixels() const;
     // Those made at run time whose changes the device has not taken yet, in no order.
     static std::vector<const Texture*>& Changed();
 
@@ -84,12 +73,10 @@ private:
     int height = 0;
     TextureFormat format = TextureFormat::Rgba;
     std::vector<std::string> files;  // none for a texture made at run time
-    std::weak_ptr<const Texture> self;
 
     mutable std::mutex decoding;
     std::vector<std::uint8_t> bytes;      // of one made at run time
     mutable std::vector<Pixels> decoded;  // of each file, let go once the device has them
     mutable Rows changedRows;             // since the device last took them
     mutable GpuHandle gpu;
-    mutable bool isLetGo = false;
 };

@@ -98,30 +98,12 @@ void HologramLevelController::Show(std::shared_ptr<LevelData> level, int levelIn
     reinforcementsHandler.SetReinforcementSpawnPointsData(currentLevelData->ReinforcementSpawnPointsData());
     GameManager::Instance()->SkyboxController()->SetSkybox(currentLevelData->SkyboxType());
     GameManager::Instance()->SkyboxController()->ToggleSkybox(true);
-    PrepareNeighbouringSkyboxes(levelIndex);
     loadLevelIndex = levelIndex;
 
     planetSpawner.SpawnLevel(currentLevelData->PlanetsData(), !instantly, !instantly);
     TryShowReinforcementsSpawnerPointForPlanet(LevelDataExtensions::GetStartingPlanet(currentLevelData.get()));
     planetInputDetectionEnabled = !instantly;
     OnHologramLevelShown();
-}
-
-// The wheel turns a level at a time, so the skies of the levels on either side are readied for the next turn.
-void HologramLevelController::PrepareNeighbouringSkyboxes(int levelIndex) {
-    std::vector<SkyboxType> neighbours;
-    if (levelIndex != NoCampaignLevel) {
-        for (const int neighbour : {levelIndex - 1, levelIndex + 1}) {
-            const auto level = LevelController::Current()->Data()->GetLevelData(neighbour);
-            if (level) neighbours.push_back(level->SkyboxType());
-        }
-    }
-    GameManager::Instance()->SkyboxController()->PrepareSkyboxes(std::move(neighbours));
-}
-
-void HologramLevelController::PrepareSkyboxOfLevel(int levelIndex) {
-    if (const auto level = LevelController::Current()->Data()->GetLevelData(levelIndex))
-        GameManager::Instance()->SkyboxController()->PrepareSkybox(level->SkyboxType());
 }
 
 void HologramLevelController::PrepareForGameStart() {

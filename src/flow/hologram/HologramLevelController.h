@@ -38,8 +38,6 @@ public:
     void HideHologramPlanetById(int id) { planetSpawner.HideHologramPlanetById(id); }
     void AnimateOutCurrentLevel();
     void UnloadCurrentLevelAndVisualsInstantly();
-    // Readies the sky of a level that the wheel is turning to, while it turns.
-    void PrepareSkyboxOfLevel(int levelIndex);
 
     void SpawnMainHologramPlanet(bool showModel, bool showCoreFX) {
         planetSpawner.SpawnMainHologramPlanet(showModel, showCoreFX);
@@ -64,7 +62,6 @@ public:
 private:
     void ShowCampaignLevel(int levelIndex, bool instantly);
     void Show(std::shared_ptr<VX::Level::Data::LevelData> level, int levelIndex, bool instantly);
-    void PrepareNeighbouringSkyboxes(int levelIndex);
     void Unload();
     void PlanetSpawner_OnHologramPlanetTapped();
     void TryShowReinforcementsSpawnerPointForPlanet(const PlanetData* planetData);

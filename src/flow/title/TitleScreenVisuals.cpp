@@ -2,7 +2,6 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Time.h"
-#include "engine/render/Texture.h"
 #include "foundation/utilities/AspectRatioHelper.h"
 
 void TitleScreenVisuals::Declare(Fields& fields) {
@@ -24,18 +23,11 @@ void TitleScreenPlanet::SpinElement::Declare(Fields& fields) {
     fields.Add("axis", axis);
 }
 
-void TitleScreenPlanet::Declare(Fields& fields) {
-    fields.Add("spinElements", spinElements);
-    fields.Add("ownPictures", ownPictures);
-}
+void TitleScreenPlanet::Declare(Fields& fields) { fields.Add("spinElements", spinElements); }
 
 void TitleScreenPlanet::Update() {
     for (const SpinElement& element : spinElements) {
         const Quat turn = Math::AngleAxis(Time::DeltaTime() * element.speed, element.axis);
         element.transform->SetLocalRotation(glm::normalize(element.transform->LocalRotation() * turn));
     }
-}
-
-void TitleScreenPlanet::OnDestroyed() {
-    for (const std::shared_ptr<Texture>& picture : ownPictures) picture->LetGo();
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 class Camera;
-class Texture;
 
 // Stretches the upper part of the scenery over the extra sky that a narrow screen shows.
 class TitleScreenVisuals final : public Component {
@@ -36,9 +34,6 @@ public:
 
 private:
     void Update() override;
-    void OnDestroyed() override;
 
     std::vector<SpinElement> spinElements;
-    // Shown nowhere else, so they leave the device with the title; they come back when it is shown again.
-    std::vector<std::shared_ptr<Texture>> ownPictures;
 };

@@ -1,7 +1,5 @@
 #include "levels/skybox/SkyboxController.h"
 
-#include <utility>
-
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -57,35 +55,12 @@ void SkyboxController::SetSkybox(SkyboxType type) {
     if (type == skyboxType) return;
 
     const bool isFirst = skyboxType == SkyboxType::None;
-    formerSkyboxType = std::exchange(skyboxType, type);
+    skyboxType = type;
     skyboxMaterial->SetTexture(FormerCubemap, skyboxMaterial->GetTexture(CurrentCubemap));
     skyboxMaterial->SetTexture(CurrentCubemap,
                                SettingsConnector::Instance()->SkyboxSettingsContainer()->GetSkyboxCubemap(type));
     skyboxMaterial->SetFloat(FormerCubemapShare, isFirst ? 0 : 1);
-    if (!isFirst) {
-        Fade(skyboxCubemapTween, FormerCubemapShare, 0);
-        skyboxCubemapTween.OnComplete([this] {
-            formerSkyboxType = SkyboxType::None;
-            KeepSkyboxes();
-        });
-    }
-    KeepSkyboxes();
-}
-
-void SkyboxController::PrepareSkyboxes(std::vector<SkyboxType> types) {
-    preparedSkyboxTypes = std::move(types);
-    KeepSkyboxes();
-}
-
-void SkyboxController::PrepareSkybox(SkyboxType type) {
-    preparedSkyboxTypes.push_back(type);
-    KeepSkyboxes();
-}
-
-void SkyboxController::KeepSkyboxes() const {
-    std::vector<SkyboxType> kept = preparedSkyboxTypes;
-    kept.insert(kept.end(), {skyboxType, formerSkyboxType});
-    SettingsConnector::Instance()->SkyboxSettingsContainer()->KeepOnly(kept);
+    if (!isFirst) Fade(skyboxCubemapTween, FormerCubemapShare, 0);
 }
 
 void SkyboxController::RuntimeDataManager_OnSkyboxTransparencyToggled(SkyboxTransparencyType transparency) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -21,17 +20,11 @@ public:
     void ToggleSkyboxImmediately(bool isEnabled);
     // The scene's first sky is there at once; a later one is faded over the one before.
     void SetSkybox(SkyboxType type);
-    // Readies these skies in the background, beside the one shown, for a SetSkybox to come; the others are let go.
-    void PrepareSkyboxes(std::vector<SkyboxType> types);
-    // Adds one to those.
-    void PrepareSkybox(SkyboxType type);
 
 private:
     void RuntimeDataManager_OnSkyboxTransparencyToggled(SkyboxTransparencyType transparency);
     // Replaces `fade`.
     void Fade(Tween& fade, ShaderProperty property, float to);
-    // The sky shown, the one it fades from and those prepared.
-    void KeepSkyboxes() const;
 
     std::shared_ptr<Material> skyboxMaterial;
     Tween skyboxToggleTween;
@@ -39,6 +32,4 @@ private:
     Tween skyboxCubemapTween;
     bool isSkyboxEnabled = false;  // as last asked for, also while the fade runs
     SkyboxType skyboxType = SkyboxType::None;
-    SkyboxType formerSkyboxType = SkyboxType::None;  // while it fades out
-    std::vector<SkyboxType> preparedSkyboxTypes;
 };

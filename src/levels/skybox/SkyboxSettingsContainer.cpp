@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Texture.h"
 
@@ -22,18 +21,4 @@ void SkyboxSettingsContainer::Declare(Fields& fields) {
 std::shared_ptr<Texture> SkyboxSettingsContainer::GetSkyboxCubemap(SkyboxType skyboxType) const {
     const auto entry = std::ranges::find(skyboxSettings, skyboxType, &SkyboxSettings::SkyboxType);
     return entry != skyboxSettings.end() ? entry->SkyboxCubemap : nullptr;
-}
-
-void SkyboxSettingsContainer::KeepOnly(std::span<const SkyboxType> kept) const {
-    for (const SkyboxSettings& sky : skyboxSettings) {
-        if (!sky.SkyboxCubemap) continue;
-        std::ranges::find(kept, sky.SkyboxType) != kept.end() ? sky.SkyboxCubemap->Prepare()
-                                                              : sky.SkyboxCubemap->LetGo();
-    }
-}
-
-void SkyboxSettingsContainer::KeepOnlyTheFirst() {
-    for (const auto& container : Content::LoadAll<SkyboxSettingsContainer>("settings")) {
-        if (!container->skyboxSettings.empty()) container->KeepOnly({{container->skyboxSettings.front().SkyboxType}});
-    }
 }

@@ -137,7 +137,6 @@ void UIPanelLevelSelection::OnLevelSelectionButtonPressed(const UIPanelButtonLev
     if (button->LevelIndex() == currentSelectedButtonLevel && !std::exchange(sameLevelSelectedEventSent, true)) {
         OnSameLevelSelected(currentSelectedButtonLevel);
     } else {
-        OnLevelSelectionLevelHeadedFor(button->LevelIndex());
         FocusOnElement(button->LevelIndex());
     }
 }

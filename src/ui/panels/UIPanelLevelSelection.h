@@ -14,8 +14,7 @@ public:
     Event<> OnButtonBackClicked;  // in AR only
     Event<> OnUnlockingSequenceFinished;
     Event<int> OnLevelSelectionLevelSelected;
-    Event<int> OnLevelSelectionLevelHeadedFor;  // a tap has set the wheel turning there
-    Event<int> OnSameLevelSelected;             // once for each selection and showing
+    Event<int> OnSameLevelSelected;  // once for each selection and showing
 
     void Declare(Fields& fields) override;
 

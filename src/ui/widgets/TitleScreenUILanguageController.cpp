@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
-#include "engine/render/Texture.h"
 #include "framework/language/ZQBaseLanguageManager.h"
 
 void TitleScreenUILanguageController::LogoLanguagePair::Declare(Fields& fields) {
@@ -20,11 +19,6 @@ void TitleScreenUILanguageController::Declare(Fields& fields) {
 void TitleScreenUILanguageController::UpdateLogoLanguage() {
     const auto language = ZQ::Base::Language::ZQBaseLanguageManager::Instance()->Language();
     const auto pair = std::ranges::find(logoLanguagePairs, language, &LogoLanguagePair::targetLanguage);
-    // Only the logo shown is kept on the device; another language's comes back when it is picked.
-    for (const LogoLanguagePair& other : logoLanguagePairs) {
-        if (other.targetSprite.texture && (pair == logoLanguagePairs.end() || other.targetSprite != pair->targetSprite))
-            other.targetSprite.texture->LetGo();
-    }
     if (pair == logoLanguagePairs.end()) return;
 
     logoImage->SetSprite(pair->targetSprite);

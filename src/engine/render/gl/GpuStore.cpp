@@ -4,7 +4,6 @@
 #include <bit>
 
 #include "engine/render/Mesh.h"
-#include "engine/render/PropertyBlock.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -26,15 +25,6 @@ GLenum PixelFormat(const Texture& texture) {
         case TextureFormat::Rgba: break;
     }
     return GL_RGBA;
-}
-
-constexpr int SpareFrames = 120;
-
-std::uint64_t ShapeOf(const Texture& texture) {
-    std::uint64_t shape = MixKey(static_cast<std::uint64_t>(texture.Width()), texture.Height());
-    shape = MixKey(shape, texture.IsCubeMap());
-    shape = MixKey(shape, static_cast<std::uint64_t>(LevelCount(texture)));
-    return MixKey(shape, static_cast<std::uint64_t>(texture.Format()));
 }
 
 std::size_t BytesOnDevice(const Texture& texture, std::size_t pixelSize) {
@@ -100,23 +90,11 @@ void GpuObject::Release() {
 
 GpuStore::~GpuStore() {
     for (const GpuHandle& object : objects) object->Release();
-    for (const Spare& spare : spares) glDeleteTextures(1, &spare.texture);
 }
 
 void GpuStore::ReleaseUnused() {
-    std::erase_if(spares, [](Spare& spare) {
-        if (--spare.framesLeft > 0) return false;
-        glDeleteTextures(1, &spare.texture);
-        return true;
-    });
-    std::erase_if(objects, [this](const GpuHandle& object) {
-        if (object.use_count() == 1) {
-            if (object->texture != 0 && object->isCubeMap) {
-                spares.push_back({object->texture, object->textureShape, object->textureBytes, SpareFrames});
-                object->texture = 0;
-            }
-            object->Release();
-        }
+    std::erase_if(objects, [](const GpuHandle& object) {
+        if (object.use_count() == 1) object->Release();
         return object->released;
     });
 }
@@ -139,7 +117,6 @@ std::uint64_t GpuStore::UploadOf(const Texture& texture) const {
 std::size_t GpuStore::TextureBytes() const {
     std::size_t bytes = 0;
     for (const GpuHandle& object : objects) bytes += object->released ? 0 : object->textureBytes;
-    for (const Spare& spare : spares) bytes += spare.bytes;
     return bytes;
 }
 
@@ -151,29 +128,16 @@ void GpuStore::UploadChanges() {
     }
 }
 
-void GpuStore::Bind(const Texture& texture) {
-    texture.isLetGo = false;
-    BringOver(texture, Texture::CubeFaces);
-}
+void GpuStore::Bind(const Texture& texture) { BringOver(texture, Texture::CubeFaces); }
 
 bool GpuStore::BringOver(const Texture& texture, int layers) {
     const bool isNew = Renew(texture.gpu);
     GpuObject& object = *texture.gpu;
     if (isNew) {
-        object.textureShape = ShapeOf(texture);
-        object.isCubeMap = texture.IsCubeMap();
         object.layersMissing = texture.IsCubeMap() ? Texture::CubeFaces : 0;
-        const auto spare = std::ranges::find(spares, object.textureShape, &Spare::shape);
-        if (spare != spares.end()) {
-            object.texture = spare->texture;
-            object.textureBytes = spare->bytes;
-            spares.erase(spare);
-            glBindTexture(TargetOf(texture), object.texture);
-        } else {
-            glGenTextures(1, &object.texture);
-            glBindTexture(TargetOf(texture), object.texture);
-            object.textureBytes = Allocate(texture);
-        }
+        glGenTextures(1, &object.texture);
+        glBindTexture(TargetOf(texture), object.texture);
+        object.textureBytes = Allocate(texture);
     } else {
         glBindTexture(TargetOf(texture), object.texture);
     }

@@ -19,11 +19,9 @@ struct GpuObject {
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
     std::list<Program> programs;
-    std::uint64_t upload = 0;        // which of its store's uploads brought a texture's pixels last
-    std::size_t textureBytes = 0;    // those the device keeps, its smaller levels included
-    std::uint64_t textureShape = 0;  // its size, faces, levels and format
-    bool isCubeMap = false;
-    int layersMissing = 0;  // of a cube map whose faces are still coming
+    std::uint64_t upload = 0;      // which of its store's uploads brought a texture's pixels last
+    std::size_t textureBytes = 0;  // those the device keeps, its smaller levels included
+    int layersMissing = 0;         // of a cube map whose faces are still coming
     bool released = false;
 
     void Release();
@@ -65,18 +63,7 @@ private:
     // True when the handle had no living object and was given an empty one.
     bool Renew(GpuHandle& handle);
 
-    // The storage of a cube map that is gone, kept a while for another of the same shape, as for the sky that replaces
-    // it: let go and made anew, it would leave a hole in the heap that the next one's decoding carves up, and the heap
-    // would grow by a sky at each change. Other textures, which nothing replaces so, go at once.
-    struct Spare {
-        GLuint texture = 0;
-        std::uint64_t shape = 0;
-        std::size_t bytes = 0;
-        int framesLeft = 0;
-    };
-
     std::vector<GpuHandle> objects;
-    std::vector<Spare> spares;
     int programsCompiled = 0;
     std::uint64_t uploads = 0;
 };

@@ -85,7 +85,11 @@ void WarmUp::StartDecoding() {
     auto& waiting = WarmUpList::Current().textures;
     while (decodings.size() < MaxDecodings && !waiting.empty()) {
         const std::shared_ptr<const Texture> texture = TakeLast(waiting).lock();
-        if (!texture || texture->IsLetGo() || painter.Store().Holds(*texture)) continue;
+        // One whose faces are still going over is already decoded.
+        if (!texture || texture == uploading || painter.Store().Holds(*texture)) continue;
+        if (std::ranges::any_of(decodings, [&](const Decoding& decoding) { return decoding.texture == texture; })) {
+            continue;
+        }
         decodings.push_back({texture, std::async(std::launch::async, &Texture::Decode, texture.get())});
     }
 }
@@ -93,12 +97,7 @@ void WarmUp::StartDecoding() {
 // A cube map goes over a face in each step, so that no frame takes all of one.
 bool WarmUp::UploadDecoded() {
     if (uploading) {
-        if (uploading->IsLetGo()) {
-            uploading->ForgetPixels();
-            uploading.reset();
-        } else if (painter.Store().BringOver(*uploading, 1)) {
-            uploading.reset();
-        }
+        if (painter.Store().BringOver(*uploading, 1)) uploading.reset();
         return true;
     }
     const auto ready = std::ranges::find_if(decodings, [](const Decoding& decoding) {
@@ -108,11 +107,7 @@ bool WarmUp::UploadDecoded() {
 
     const std::shared_ptr<const Texture> texture = ready->texture;
     decodings.erase(ready);
-    if (texture->IsLetGo()) {
-        texture->ForgetPixels();
-    } else if (!painter.Store().BringOver(*texture, 1)) {
-        uploading = texture;
-    }
+    if (!painter.Store().BringOver(*texture, 1)) uploading = texture;
     return true;
 }
 
