@@ -22,14 +22,15 @@ constexpr int HopelessOdds = 5;
 constexpr float StandingOdds = 1.5f;
 constexpr int SmallestUsefulFleet = 8;
 constexpr float FinishingOdds = 1.15f;
-constexpr int IgnoredAttackers = 4;  // a fleet this many times as large as what comes at it may leave to finish
+constexpr int IgnoredAttackers = 4;     // a fleet this many times as large as what comes at it may leave to finish
+constexpr float StalemateSeconds = 30;  // with nobody building, after which it settles the battle
 
 // Each kind of order outranks all of the kinds below it.
 constexpr float Escape = 400, Rescue = 300, Conquer = 200, Gather = 100, Finish = 50;
 
 }  // namespace
 
-Bot::Bot(const LevelController& level, float idleSeconds, float homelessSeconds)
+Bot::Bot(const LevelController& level, float idleSeconds, float homelessSeconds, float stalledSeconds)
     : oddsWanted(Math::Lerp(SafeOdds, 0, idleSeconds / PatienceSeconds)),
       isAtLimit(level.PlayerController()->Data()->HasReachedPopulationLimit(HumanPlayerName())) {
     for (const auto& planet : level.PlanetController()->Data()->PlanetsData()) {
@@ -62,6 +63,11 @@ Bot::Bot(const LevelController& level, float idleSeconds, float homelessSeconds)
     // Ships that have had no planet for long only flee from one place to another.
     isLastStand = foes > HopelessOdds * friends || (homelessSeconds >= PatienceSeconds && foes > friends);
     isAhead = friends > foes;
+    ownShips = friends;
+    const bool isAnyEnemyBuilding =
+        std::ranges::any_of(places, [](const Place& place) { return place.isEnemys && !place.isOwnersFull; });
+    isStalled = isAhead && isAtLimit && !isAnyEnemyBuilding && !isHomeless;
+    isSettling = isStalled && stalledSeconds >= StalemateSeconds;
 }
 
 std::optional<Bot::Order> Bot::Choose() const {
@@ -85,12 +91,15 @@ float Bot::Urgency(const Place& from, const Place& to) const {
 
     if (isLastStand) return to.Foes() > from.Foes() && from.Foes() == 0 ? Gather - seconds : 0;
     if (MustLeave(from)) return wouldWin ? Escape - seconds : from.isDying ? Rescue - seconds : 0;
+    // Every fleet joins the largest, which is to attack.
+    if (isSettling && &to == rallyPoint) return Gather - seconds;
     if (!from.isMine) return 0;  // they are colonising
     // Ships that hold off an attack are needed where they are, unless it is a token one and the battle is to be won.
     if (from.Foes() > 0) return Finishing(from, to, seconds);
 
     const bool isContested = (to.isMine || to.IsBeingTaken()) && !Outnumbers(to.Friends(), to, 0);
     if (isContested) return wouldWin ? Rescue - seconds : 0;
+    if (isSettling) return Finishing(from, to, seconds);
 
     if (!to.isMine && !to.IsBeingTaken() && wouldWin && (from.mine >= SmallestUsefulFleet || isAtLimit)) {
         const float prize = static_cast<float>(to.population + to.theirs) * (to.isEnemys ? 1.5f : 1);
@@ -104,8 +113,10 @@ float Bot::Finishing(const Place& from, const Place& to, float seconds) const {
     if (!(isAhead || isAtLimit) || &from != rallyPoint || !to.isEnemys || to.IsBeingTaken()) return 0;
     if (from.Foes() * IgnoredAttackers > from.mine) return 0;
     const float builtMeanwhile = to.isOwnersFull ? 0 : seconds / SecondsPerShip;
-    const bool wouldWin =
-        static_cast<float>(from.mine) >= FinishingOdds * (static_cast<float>(to.Foes()) + builtMeanwhile);
+    const float defenders = static_cast<float>(to.Foes()) + builtMeanwhile;
+    const auto ships = static_cast<float>(from.mine);
+    // Settling, it goes as soon as all its ships together outnumber the planet's, the rest following.
+    const bool wouldWin = isSettling ? static_cast<float>(ownShips) > defenders : ships >= FinishingOdds * defenders;
     // The weakest first, and of those the nearest.
     return wouldWin ? Finish / (1 + static_cast<float>(to.Foes()) + seconds / 10) : 0;
 }

@@ -11,7 +11,9 @@ class LevelController;
 // they are, helps planets in need, takes what it can win, and otherwise gathers its fleets. When it can grow no more,
 // or is ahead of all its enemies together, it finishes the battle: its largest fleet takes the weakest enemy planet
 // that it can beat, one at a time, even while a few ships are on their way to where the fleet stands. A fleet that is
-// outnumbered by less than three to two stands its ground, and one that has had no planet for a minute gives up.
+// outnumbered by less than three to two stands its ground, and one that has had no planet for a minute gives up. When
+// neither it nor any enemy has built a ship for a while, all at their limits, and it is ahead, it gathers every fleet
+// and attacks as soon as all its ships outnumber the enemy planet at all, since waiting can no longer change the odds.
 class Bot {
 public:
     struct Order {
@@ -19,12 +21,14 @@ public:
         int to;
     };
 
-    // `idleSeconds` since its last order make it bolder, so that no battle ends in a stand-off, and `homelessSeconds`
-    // without a planet of its own make it give up.
-    Bot(const LevelController& level, float idleSeconds, float homelessSeconds);
+    // `idleSeconds` since its last order make it bolder, so that no battle ends in a stand-off, `homelessSeconds`
+    // without a planet of its own make it give up, and `stalledSeconds` in a stalemate make it settle the battle.
+    Bot(const LevelController& level, float idleSeconds, float homelessSeconds, float stalledSeconds);
 
     std::optional<Order> Choose() const;
     bool IsHomeless() const { return isHomeless; }
+    // Ahead, with it and every enemy at the population limit, so that nobody builds.
+    bool IsStalled() const { return isStalled; }
 
 private:
     struct Place {
@@ -55,4 +59,7 @@ private:
     bool isAhead;  // of all live enemies together
     bool isHomeless;
     bool isLastStand;  // the battle is lost: it seeks a fight rather than run for ever
+    int ownShips = 0;
+    bool isStalled;
+    bool isSettling;  // stalled for long enough that it gathers and attacks at any odds in its favour
 };

@@ -17,6 +17,7 @@ struct BotState {
     long nextFrame = 0;
     float idleSeconds = 0;
     float homelessSeconds = 0;
+    float stalledSeconds = 0;
 };
 
 // Null while the player may not give orders.
@@ -45,10 +46,11 @@ void TakeTurn(Playtest& playtest, BotState& state) {
     // What a missed tap left selected.
     if (Selector()->IsAnyPlanetSelected()) return TryTap(playtest, Selector()->SelectedPlanetId());
 
-    const Bot bot(*LevelController::Current(), state.idleSeconds, state.homelessSeconds);
+    const Bot bot(*LevelController::Current(), state.idleSeconds, state.homelessSeconds, state.stalledSeconds);
     const std::optional<Bot::Order> order = bot.Choose();
     state.idleSeconds += state.secondsPerOrder;
     state.homelessSeconds = bot.IsHomeless() ? state.homelessSeconds + state.secondsPerOrder : 0;
+    state.stalledSeconds = bot.IsStalled() ? state.stalledSeconds + state.secondsPerOrder : 0;
     if (!order) return;
     state.idleSeconds = 0;
     TryTap(playtest, order->from);
