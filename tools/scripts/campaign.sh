@@ -40,7 +40,7 @@ play() {
     local start="start campaign $2" home=0 second out log
     if [[ $1 == quick ]]; then
         start="store LevelCreatorConfigurationStateData__currentConfigurationIndex $2"$'\nstart quick'
-        # The bot turns the camera only when a planet that it wants is hidden: from above, it sees most of them at once.
+        # The bot never turns the camera, and stalls on a planet that is hidden or off screen: look from above.
         start+=$'\nwait 2\ndrag 640,690 0 -600 1\nwheel -8'
     else
         home=$(awk 'match($0, /id: [0-9]+/) { id = substr($0, RSTART + 4, RLENGTH - 4) } /start: true/ { print id; exit }' \
