@@ -7,6 +7,7 @@
 
 #include "app/Registration.h"
 #include "engine/content/Content.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "platform/Device.h"
@@ -26,6 +27,7 @@ StartupHooks RegisterLayers() {
 void CheckContent(const std::vector<StartupHooks::ContentCheck>& checks) {
     std::vector<std::string> mistakes = Content::CheckAll();
     for (const StartupHooks::ContentCheck check : checks) std::ranges::move(check(), std::back_inserter(mistakes));
+    std::ranges::move(NamesInCode::FindAllMistakes(), std::back_inserter(mistakes));
     if (!mistakes.empty()) throw Game::BadContent(fmt::format("{}", fmt::join(mistakes, "\n")));
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -6,9 +7,12 @@
 #include <vector>
 
 #include "engine/content/Content.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/sound/SoundNames.h"
+#include "foundation/sound/SoundPlayer.h"
 #include "platform/StoredSettings.h"
 #include "support/GameTest.h"
 
@@ -147,12 +151,110 @@ TEST_F(StartupTest, BrokenContentFoldersAreRefusedWithFileAndLineOfEachMistake) 
     }
 }
 
+// Names that code or content plays or instantiates were once looked for only when used, and an unknown sound played
+// nothing and said nothing. Each case lays a file over the game's content, and each mistake is a line that matches.
+TEST_F(StartupTest, UnknownSoundsEffectsAndTemplatesAreRefusedWithTheirFileAndLineOrTheirPlaceInCode) {
+    const auto gameFileWith = [](std::string_view path, std::string_view from, std::string_view to) {
+        std::string text = Content::ReadText(path).value();
+        EXPECT_NE(text.find(from), std::string::npos) << path;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string noSuchPlay = "is not a sound in the lists of templates/sound/";
+    const struct {
+        std::string path;
+        std::string text;
+        std::vector<std::string> mistakes;  // regular expressions, each for a whole line
+    } cases[] = {
+        // A sound that content names.
+        {"templates/ui/PanelToggle.yaml",
+         gameFileWith("templates/ui/PanelToggle.yaml", "SFX_ToggleOn", "SFX_ToggleOnn"),
+         {"templates/ui/PanelToggle.yaml:5: toggledOnSound: " + noSuchPlay + "InterfacePlayer.yaml"}},
+        {"templates/sound/InterfacePlayer.yaml",
+         gameFileWith("templates/sound/InterfacePlayer.yaml", "        - sounds/effects/SFX_ToggleOff.yaml\n", ""),
+         {"templates/ui/PanelToggle.yaml:6: toggledOffSound: " + noSuchPlay + "InterfacePlayer.yaml",
+          "templates/ui/PanelSwitch.yaml:6: toggledOffSound: " + noSuchPlay + "InterfacePlayer.yaml"}},
+        // A sound that code names, and a template that its player's path leads to.
+        {"templates/sound/JinglePlayer.yaml",
+         gameFileWith("templates/sound/JinglePlayer.yaml", "        - sounds/effects/SFX_Defeat.yaml\n", ""),
+         {"src/foundation/sound/SoundNames\\.h:[0-9]+: SFX_Defeat: " + noSuchPlay + "JinglePlayer\\.yaml"}},
+        // An effect: one that code plays with no entry, and an entry whose sound its player lacks.
+        {"templates/FXAndSFXManager.yaml",
+         "FXAndSFXManager: {sfxPlayer: SfxPlayer, fxAndSoundPairs: []}\n"
+         "children: {SfxPlayer: {template: templates/sound/EffectsPlayer.yaml}}\n",
+         {"src/foundation/effects/FXAndSFXManager\\.h:[0-9]+: Satellite_Explosion: has no entry in the "
+          "fxAndSoundPairs of templates/FXAndSFXManager\\.yaml"}},
+        {"templates/FXAndSFXManager.yaml",
+         gameFileWith("templates/FXAndSFXManager.yaml", "SFX_Satellite_Explosion", "SFX_Victory"),
+         {"templates/FXAndSFXManager.yaml:3: fxAndSoundPairs: the sound of Satellite_Explosion, 'SFX_Victory', is not "
+          "in the lists of SfxPlayer"}},
+        // A template that a name in a level file stands for, and what quick battles draw from.
+        {"settings/ReinforcementSettingsContainer.yaml",
+         gameFileWith("settings/ReinforcementSettingsContainer.yaml",
+                      "  - {playerName: Player_4, spawnPoint: *point}\n", ""),
+         {"levels/Level27.yaml:25: owner: the reinforcements of Player_4 have no template in "
+          "settings/ReinforcementSettingsContainer.yaml"}},
+        {"settings/PlanetRingSettingsContainer.yaml",
+         gameFileWith("settings/PlanetRingSettingsContainer.yaml", "ringType: Ring_11", "ringType: Ring_10"),
+         {"levels/Level29.yaml:10: ring: Ring_11 has no textures in settings/PlanetRingSettingsContainer.yaml",
+          "src/levels/generator/LevelPlanetDataCreator\\.cpp:[0-9]+: PlanetRingType: Ring_11 has no textures in "
+          "settings/PlanetRingSettingsContainer\\.yaml"}},
+        // A template that code instantiates.
+        {"templates/AdsController.yaml",
+         "active: true\n",
+         {"src/framework/ads/AdsController\\.cpp:[0-9]+: templates/AdsController\\.yaml: holds no AdsController"}},
+    };
+    game.options.checksContent = true;
+    for (const auto& [path, text, mistakes] : cases) {
+        const TemporaryFolder broken;
+        broken.Write(path, text);
+        game.options.engine.contentFolders = {broken.Path(), Content::FindFolder()};
+
+        std::vector<testing::Matcher<std::string>> matchers;
+        for (const std::string& mistake : mistakes) matchers.push_back(testing::MatchesRegex(mistake));
+        try {
+            Restart();
+            ADD_FAILURE() << path << " passed the check";
+        } catch (const Game::BadContent& error) {
+            std::vector<std::string> lines;
+            for (std::string_view rest = error.what(); !rest.empty();) {
+                const size_t end = std::min(rest.find('\n'), rest.size());
+                lines.emplace_back(rest.substr(0, end));
+                rest.remove_prefix(std::min(end + 1, rest.size()));
+            }
+            EXPECT_THAT(lines, testing::ElementsAreArray(matchers)) << path;
+        }
+    }
+}
+
+// A name written in code is blamed on the line that writes it, and only while the code that holds it exists.
+TEST_F(StartupTest, UnknownNamesInCodeAreRefusedWithTheirPlace) {
+    game.options.checksContent = true;
+    {
+        const int line = __LINE__ + 1;
+        const SoundName typo{"SFX_Planet_Explosio", SoundPlayers::Effects};
+        const TemplateName<> missing{"templates/NoSuchPanel.yaml"};
+        const TemplateName<SoundPlayer> wrongKind{"templates/sound/CueSource.yaml"};
+        const std::string here = "tests/app/StartupTest.cpp:";
+        EXPECT_THAT(
+            [&] { Restart(); },
+            testing::ThrowsMessage<Game::BadContent>(testing::StrEq(fmt::format(
+                "{0}{1}: SFX_Planet_Explosio: is not a sound in the lists of templates/sound/EffectsPlayer.yaml\n"
+                "{0}{2}: templates/NoSuchPanel.yaml: is not in the content folder\n"
+                "{0}{3}: templates/sound/CueSource.yaml: holds no SoundPlayer",
+                here, line, line + 1, line + 2))));
+    }
+    Restart();
+}
+
 TEST_F(StartupTest, AContentFolderWithoutLevelsIsRefused) {
     const TemporaryFolder empty;
     game.options.engine.contentFolders = {empty.Path()};
     game.options.checksContent = true;
-    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<Game::BadContent>(testing::StrEq(
-                                        "levels/: holds no level, but the campaign begins with level 1")));
+    // And every name that code writes is missing from it too.
+    EXPECT_THAT([&] { Restart(); },
+                testing::ThrowsMessage<Game::BadContent>(testing::AllOf(
+                    testing::StartsWith("levels/: holds no level, but the campaign begins with level 1\n"),
+                    testing::HasSubstr(": templates/AdsController.yaml: is not in the content folder\n"))));
 }
 
 TEST_F(StartupTest, WhatIsStoredWhileQuittingIsSaved) {

@@ -7,6 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "foundation/sound/GlobalMusicManager.h"
+#include "foundation/sound/SoundCatalogue.h"
+#include "foundation/sound/SoundInfo.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "support/GameTest.h"
@@ -254,35 +256,30 @@ TEST_F(SoundTest, TheTitleMusicTakesOverFromItsIntroUnnoticed) {
     EXPECT_LT(difference.Level(), 0.15f * level);
 }
 
+// Every sound of every player in the catalogue, played through that player, so a new one is heard here as it is added.
 TEST_F(SoundTest, EveryNamedSoundIsAudibleAndUnclipped) {
-    using UI = SoundNames_UI;
-    using Flat = SoundNames_2D;
     using Portal = SoundNames_Portal;
     using Music = SoundNames_Music;
-    const std::pair<const char*, std::vector<const char*>> players[] = {
-        {"EffectsPlayer",
-         {SoundNames_Planet::Explosion, SoundNames_Reinforcement::ReinforcementAppears, "SFX_Satellite_Explosion",
-          Portal::PortalIn, Portal::PortalOut, Portal::PortalOpen, Portal::PortalClose, Portal::PortalIdle,
-          Flat::PlanetCaptured, Flat::PlanetCapturedAI, Flat::PlanetLost, Flat::PlanetSelected, Flat::PlanetDeselected,
-          Flat::PlanetConnectionLine}},
-        {"InterfacePlayer", {UI::ButtonPressed, UI::ButtonPressedFailed, UI::TapLock, "SFX_ToggleOn", "SFX_ToggleOff"}},
-        {"JinglePlayer", {UI::VictoryScreenAppear, UI::DefeatScreenAppear}},
-        {"GlobalMusicManager", {Music::MainMusic, Music::TitleScreenMusic, Music::TitleScreenMusicIntroOnly}},
-    };
-    const std::set<std::string> looping{Portal::PortalIdle, Music::MainMusic, Music::TitleScreenMusic};
+    const std::set<std::string> looping{Portal::PortalIdle.Text(), Music::MainMusic.Text(),
+                                        Music::TitleScreenMusic.Text()};
+    const std::vector<std::string> players = SoundCatalogue::Players();
+    ASSERT_THAT(players, testing::IsSupersetOf({SoundPlayers::Effects, SoundPlayers::Interface, SoundPlayers::Jingles,
+                                                SoundPlayers::Music}));
     Spawn("{position: [0, 0, -200], AudioListener: {}}");
 
-    for (const auto& [file, names] : players) {
-        SoundPlayer* player =
-            Initialized(Content::LoadTemplate(fmt::format("templates/sound/{}.yaml", file)).Instantiate());
-        for (const char* name : names) {
-            SCOPED_TRACE(name);
-            const ActiveSoundInfo sound = player->Play(name);
-            EXPECT_EQ(sound.IsLooping, looping.contains(name));
+    for (const std::string& file : players) {
+        SoundPlayer* player = Initialized(Content::LoadTemplate(file).Instantiate());
+        const auto sounds = SoundCatalogue::SoundsOf(file);
+        EXPECT_THAT(sounds, testing::Not(testing::IsEmpty())) << file;
+        for (const auto& sound : sounds) {
+            const std::string& name = sound->Name();
+            SCOPED_TRACE(file + ": " + name);
+            const ActiveSoundInfo play = player->Play(name);
+            EXPECT_EQ(play.IsLooping, looping.contains(name));
             const float peak = Listen(3).Peak();
             EXPECT_GT(peak, 0.05f);
             EXPECT_LT(peak, 0.7f);
-            player->Stop(sound, 0);
+            player->Stop(play, 0);
             RunFor(0.2f);
         }
     }

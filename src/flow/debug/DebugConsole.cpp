@@ -1,6 +1,7 @@
 #include "flow/debug/DebugConsole.h"
 
 #include "engine/content/Fields.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -17,11 +18,11 @@ SceneObject* AddLabelled(const Template<>& original, SceneObject* parent, const 
     return object;
 }
 
+const TemplateName<> ConsoleTemplate{"templates/debug/DebugConsole.yaml"};
+
 }  // namespace
 
-void DebugConsole::Install() {
-    Scenes::KeepAcrossLoads(Content::LoadTemplate("templates/debug/DebugConsole.yaml").Instantiate());
-}
+void DebugConsole::Install() { Scenes::KeepAcrossLoads(ConsoleTemplate.Load().Instantiate()); }
 
 void DebugConsole::AddOption(std::string category, std::string name, std::function<void()> run) {
     options->push_back({std::move(category), std::move(name), std::move(run)});

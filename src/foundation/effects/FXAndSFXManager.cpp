@@ -1,9 +1,14 @@
 #include "foundation/effects/FXAndSFXManager.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "flow/GameManager.h"
 #include "foundation/data/RuntimeDataManager.h"
 #include "foundation/sound/SoundInfo.h"
+#include "foundation/sound/SoundList.h"
 #include "foundation/sound/SoundPlayer.h"
 
 void FXAndSFXPair::Declare(Fields& fields) {
@@ -29,6 +34,42 @@ void FXAndSFXManager::FXAndSoundPairWithName::Declare(Fields& fields) {
 void FXAndSFXManager::Declare(Fields& fields) {
     fields.Add("sfxPlayer", sfxPlayer);
     fields.Add("fxAndSoundPairs", fxAndSoundPairs);
+    fields.Check("fxAndSoundPairs", [this] { return FindSoundMistake(); });
+}
+
+// An effect's sound plays through the player, by name, so the player must have it.
+std::string FXAndSFXManager::FindSoundMistake() const {
+    for (const FXAndSoundPairWithName& entry : fxAndSoundPairs) {
+        const SoundInfo* sound = entry.fxAndSoundPair.Sound();
+        if (!sound) continue;
+        const auto isIt = [&](const auto& listed) { return listed->Name() == sound->Name(); };
+        const auto& lists = sfxPlayer->SoundLists();
+        if (std::ranges::none_of(lists,
+                                 [&](const SoundList* list) { return std::ranges::any_of(list->Sounds(), isIt); }))
+            return fmt::format("the sound of {}, '{}', is not in the lists of {}", EnumName(entry.fxName),
+                               sound->Name(), sfxPlayer->Object()->Name());
+    }
+    return {};
+}
+
+std::vector<std::string> EffectNames::FindMistakes() const {
+    if (!Content::Exists(managerTemplate)) return {fmt::format("{}: is not in the content folder", managerTemplate)};
+    const FXAndSFXManager* manager = nullptr;
+    try {
+        if (!Content::IsAssetFile(managerTemplate))
+            manager = Content::LoadTemplate(managerTemplate).Get()->Get<FXAndSFXManager>();
+    } catch (const ContentError&) {  // a mistake in the file, which the check of each file reports
+        return {};
+    }
+    if (!manager) return {fmt::format("{}: holds no FXAndSFXManager", managerTemplate)};
+
+    std::vector<std::string> mistakes;
+    for (const FXName name : EnumValues<FXName>()) {
+        if (!manager->HasEffect(name))
+            mistakes.push_back(
+                fmt::format("{}: has no entry in the fxAndSoundPairs of {}", EnumName(name), managerTemplate));
+    }
+    return mistakes;
 }
 
 void FXAndSFXManager::Initialize() {
@@ -66,6 +107,10 @@ void FXAndSFXManager::StopFX(const FXInfo& fxInfo) {
 void FXAndSFXManager::StopAllFXAndSFX() {
     sfxPlayer->StopAll();
     for (FXAndSoundPairWithName& entry : fxAndSoundPairs) entry.fxAndSoundPair.StopAllFX();
+}
+
+bool FXAndSFXManager::HasEffect(FXName fxName) const {
+    return std::ranges::find(fxAndSoundPairs, fxName, &FXAndSoundPairWithName::fxName) != fxAndSoundPairs.end();
 }
 
 FXAndSFXPair* FXAndSFXManager::FindPair(FXName fxName) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/NamesInCode.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 #include "foundation/pools/ParticlePoolController.h"
@@ -12,8 +13,21 @@
 class SoundInfo;
 class SoundPlayer;
 
+// Each FXName is an effect that code plays, which the manager in `managerTemplate` needs an entry for.
+class EffectNames final : public NamesInCode {
+public:
+    explicit EffectNames(const char* managerTemplate, std::source_location place = std::source_location::current())
+        : NamesInCode(place), managerTemplate(managerTemplate) {}
+
+private:
+    std::vector<std::string> FindMistakes() const override;
+
+    const char* managerTemplate;
+};
+
 enum class FXName { Satellite_Explosion };
 ENUM_NAMES(FXName, Satellite_Explosion)
+inline const EffectNames FXNamesInCode{"templates/FXAndSFXManager.yaml"};
 
 // A played effect, by which it can be stopped. Its two halves fail independently, each with an id of -1.
 struct FXInfo {
@@ -32,6 +46,9 @@ public:
 
     void Declare(Fields& fields);
     void Initialize(SceneObject* parentTransform, SoundPlayer* soundPlayer);
+
+    // The sound of the effect, if it has one.
+    const SoundInfo* Sound() const { return soundInfo.get(); }
 
     Played Play(SceneObject* parent, Vec3 localPosition);
     Played Play(Vec3 localPosition) { return Play(nullptr, localPosition); }
@@ -63,6 +80,8 @@ public:
     // Effects vanish at once; sounds fade out.
     void StopAllFXAndSFX();
 
+    bool HasEffect(FXName fxName) const;
+
 private:
     struct FXAndSoundPairWithName {
         void Declare(Fields& fields);
@@ -72,6 +91,7 @@ private:
     };
 
     FXAndSFXPair* FindPair(FXName fxName);
+    std::string FindSoundMistake() const;
     void RuntimeDataManager_OnSFXMuteToggled(bool muted);
 
     Ref<SoundPlayer> sfxPlayer;

@@ -9,6 +9,7 @@
 #include "battle/planets/tasks/PlanetTasksSettings.h"
 #include "battle/reinforcements/ReinforcementSettingsContainer.h"
 #include "engine/content/Fields.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/scene/Scenes.h"
 #include "flow/hologram/HologramLevelSettings.h"
 #include "flow/tutorials/TutorialSettings.h"
@@ -16,6 +17,14 @@
 #include "levels/decorations/DecorationPrefabSettingsContainer.h"
 #include "levels/generator/LevelCreatorConfigurationManager.h"
 #include "levels/skybox/SkyboxSettingsContainer.h"
+
+namespace {
+
+const TemplateName<SettingsConnector> AuthoredConnector{"templates/SettingsConnector.yaml"};
+
+}  // namespace
+
+const SettingsConnector* SettingsConnector::Authored() { return AuthoredConnector.Load().Get(); }
 
 SettingsConnector* SettingsConnector::Instance() {
     static Ref<SettingsConnector> instance;

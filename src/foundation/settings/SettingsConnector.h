@@ -28,6 +28,8 @@ class SettingsConnector final : public Component {
 public:
     // The active connector of the loaded scenes; none when they have no such thing.
     static SettingsConnector* Instance();
+    // The connector as its template gives it, for the check of content before any scene has one.
+    static const SettingsConnector* Authored();
 
     void Declare(Fields& fields) override;
 

@@ -1,13 +1,20 @@
 #include "foundation/sound/GlobalMusicManager.h"
 
-#include "engine/content/Content.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/data/RuntimeDataManager.h"
+#include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
+
+namespace {
+
+const TemplateName<GlobalMusicManager> ManagerTemplate{SoundPlayers::Music};
+
+}  // namespace
 
 GlobalMusicManager* GlobalMusicManager::Instance() {
     if (!instance) {
-        instance = Content::LoadTemplate<GlobalMusicManager>("templates/sound/GlobalMusicManager.yaml").Instantiate();
+        instance = ManagerTemplate.Load().Instantiate();
         instance->Initialize();
     }
     return instance;

@@ -36,6 +36,8 @@ public:
     // None when the list has no such sound, the sound has no clips, or all its sources are playing.
     std::optional<Sound> GetSound(std::string_view soundName);
     const std::shared_ptr<SoundInfo>& GetSoundInfoByIndex(int index) const { return sounds.at(index); }
+    const std::vector<std::shared_ptr<SoundInfo>>& Sounds() const { return sounds; }
+    const Template<AudioSource>& StandardAudioSource() const { return standardAudioSource; }
     void SetAllSoundsVolume(float volume);
 
 private:

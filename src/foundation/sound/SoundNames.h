@@ -1,45 +1,70 @@
 #pragma once
 
-// The names of the sounds that code plays. Each is the file name of a SoundInfo asset; an empty one plays nothing.
+#include <source_location>
+
+#include "engine/content/NamesInCode.h"
+
+// The templates of the players that code plays its sounds through.
+struct SoundPlayers {
+    static constexpr const char* Effects = "templates/sound/EffectsPlayer.yaml";  // the game scene's world
+    static constexpr const char* Interface = "templates/sound/InterfacePlayer.yaml";
+    static constexpr const char* Jingles = "templates/sound/JinglePlayer.yaml";
+    static constexpr const char* Music = "templates/sound/GlobalMusicManager.yaml";
+};
+
+// The name of a sound that code plays, which is the file name of a SoundInfo asset in the lists of `player`; an empty
+// one plays nothing. The start-up check finds it there, or blames the line that defines it.
+class SoundName final : public NameInCode {
+public:
+    SoundName(const char* name, const char* player, std::source_location place = std::source_location::current())
+        : NameInCode(name, place), player(player) {}
+
+    const char* Player() const { return player; }
+
+private:
+    std::string FindMistake() const override;
+
+    const char* player;
+};
 
 struct SoundNames_Planet {
-    static constexpr const char* Explosion = "SFX_Planet_Explosion";
+    static inline const SoundName Explosion{"SFX_Planet_Explosion", SoundPlayers::Effects};
 };
 
 struct SoundNames_Reinforcement {
-    static constexpr const char* ReinforcementAppears = "SFX_Reinforcement_Appears";
+    static inline const SoundName ReinforcementAppears{"SFX_Reinforcement_Appears", SoundPlayers::Effects};
 };
 
 struct SoundNames_Portal {
-    static constexpr const char* PortalIn = "SFX_PortalIn";
-    static constexpr const char* PortalOut = "SFX_PortalOut";
-    static constexpr const char* PortalOpen = "SFX_PortalOpen";
-    static constexpr const char* PortalClose = "SFX_PortalClose";
-    static constexpr const char* PortalIdle = "SFX_PortalIdle";
+    static inline const SoundName PortalIn{"SFX_PortalIn", SoundPlayers::Effects};
+    static inline const SoundName PortalOut{"SFX_PortalOut", SoundPlayers::Effects};
+    static inline const SoundName PortalOpen{"SFX_PortalOpen", SoundPlayers::Effects};
+    static inline const SoundName PortalClose{"SFX_PortalClose", SoundPlayers::Effects};
+    static inline const SoundName PortalIdle{"SFX_PortalIdle", SoundPlayers::Effects};
 };
 
 struct SoundNames_UI {
-    static constexpr const char* ButtonPressed = "SFX_WhenCanPressUIButton";
-    static constexpr const char* ButtonPressedFailed = "SFX_WhenCantPressUIButton";
-    static constexpr const char* TapLock = "SFX_TapLock";
-    static constexpr const char* SettingsPanelAppear = "";
-    static constexpr const char* SettingsPanelDisappear = "";
-    static constexpr const char* VictoryScreenAppear = "SFX_Victory";
-    static constexpr const char* DefeatScreenAppear = "SFX_Defeat";
+    static inline const SoundName ButtonPressed{"SFX_WhenCanPressUIButton", SoundPlayers::Interface};
+    static inline const SoundName ButtonPressedFailed{"SFX_WhenCantPressUIButton", SoundPlayers::Interface};
+    static inline const SoundName TapLock{"SFX_TapLock", SoundPlayers::Interface};
+    static inline const SoundName SettingsPanelAppear{"", SoundPlayers::Interface};
+    static inline const SoundName SettingsPanelDisappear{"", SoundPlayers::Interface};
+    static inline const SoundName VictoryScreenAppear{"SFX_Victory", SoundPlayers::Jingles};
+    static inline const SoundName DefeatScreenAppear{"SFX_Defeat", SoundPlayers::Jingles};
 };
 
 // Sounds of the battle that have no place in it.
 struct SoundNames_2D {
-    static constexpr const char* PlanetCaptured = "SFX_Planet_Captured";
-    static constexpr const char* PlanetCapturedAI = "SFX_Planet_Captured_AI";
-    static constexpr const char* PlanetLost = "SFX_Planet_Lost";
-    static constexpr const char* PlanetSelected = "SFX_Planet_Selected";
-    static constexpr const char* PlanetDeselected = "SFX_Planet_Deselected";
-    static constexpr const char* PlanetConnectionLine = "SFX_Planet_Line";
+    static inline const SoundName PlanetCaptured{"SFX_Planet_Captured", SoundPlayers::Effects};
+    static inline const SoundName PlanetCapturedAI{"SFX_Planet_Captured_AI", SoundPlayers::Effects};
+    static inline const SoundName PlanetLost{"SFX_Planet_Lost", SoundPlayers::Effects};
+    static inline const SoundName PlanetSelected{"SFX_Planet_Selected", SoundPlayers::Effects};
+    static inline const SoundName PlanetDeselected{"SFX_Planet_Deselected", SoundPlayers::Effects};
+    static inline const SoundName PlanetConnectionLine{"SFX_Planet_Line", SoundPlayers::Effects};
 };
 
 struct SoundNames_Music {
-    static constexpr const char* TitleScreenMusic = "TitleScreenMusic";
-    static constexpr const char* TitleScreenMusicIntroOnly = "TitleScreenMusicIntroOnly";
-    static constexpr const char* MainMusic = "Music";
+    static inline const SoundName TitleScreenMusic{"TitleScreenMusic", SoundPlayers::Music};
+    static inline const SoundName TitleScreenMusicIntroOnly{"TitleScreenMusicIntroOnly", SoundPlayers::Music};
+    static inline const SoundName MainMusic{"Music", SoundPlayers::Music};
 };

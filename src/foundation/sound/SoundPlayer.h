@@ -21,6 +21,7 @@ public:
     // original, is copied under it.
     void Initialize();
     void Initialize(std::vector<Ref<SoundList>> targetSoundList);
+    const std::vector<Ref<SoundList>>& SoundLists() const { return soundLists; }
 
     // A `fadeInTime` of 0 or less means the sound's own. `position` is local to the parent, if there is one.
     ActiveSoundInfo Play(std::string_view name, float fadeInTime = 0);

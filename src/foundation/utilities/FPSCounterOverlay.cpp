@@ -3,14 +3,21 @@
 #include <fmt/core.h>
 
 #include "engine/content/Fields.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 
+namespace {
+
+const TemplateName<FPSCounterOverlay> OverlayTemplate{"templates/FPSCounterOverlay.yaml"};
+
+}  // namespace
+
 void FPSCounterOverlay::SetVisible(bool visible) {
     if (visible == IsVisible()) return;
     if (visible) {
-        instance = Content::LoadTemplate<FPSCounterOverlay>("templates/FPSCounterOverlay.yaml").Instantiate();
+        instance = OverlayTemplate.Load().Instantiate();
         Scenes::KeepAcrossLoads(instance->Object());
     } else {
         instance->Object()->Destroy();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/content/Fields.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/scene/Scenes.h"
 #include "framework/ads/AdsSettings.h"
 #include "platform/AdsService.h"
@@ -9,9 +10,15 @@
 
 namespace ZQ::Ads {
 
+namespace {
+
+const TemplateName<AdsController> ControllerTemplate{"templates/AdsController.yaml"};
+
+}  // namespace
+
 AdsController* AdsController::Instance() {
     if (!instance) {
-        instance = Content::LoadTemplate<AdsController>("templates/AdsController.yaml").Instantiate();
+        instance = ControllerTemplate.Load().Instantiate();
         Scenes::KeepAcrossLoads(instance->Object());
     }
     return instance;

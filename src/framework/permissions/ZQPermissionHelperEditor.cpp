@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/content/Fields.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -48,8 +49,8 @@ void ReportIfUnknown(std::string_view permission) {
 
 // The templates are inactive, so a pop-up starts hidden.
 template <class PopUp>
-PopUp* MakePopUp(std::string_view path) {
-    PopUp* popUp = Content::LoadTemplate<PopUp>(path).Instantiate();
+PopUp* MakePopUp(const TemplateName<PopUp>& name) {
+    PopUp* popUp = name.Load().Instantiate();
     Scenes::KeepAcrossLoads(popUp->Object());
     return popUp;
 }
@@ -123,11 +124,17 @@ void ZQPermissionEditorAppSettingsPopUp::ShowCheckMarks() {
     go_MicrophoneCheckMark->SetActive(IsGranted(ZQPermissionType::Microphone));
 }
 
+namespace {
+
+const TemplateName<ZQPermissionEditorRequestPopUp> RequestPopUpTemplate{
+    "templates/permissions/ZQPermissionEditorRequestPopUp.yaml"};
+const TemplateName<ZQPermissionEditorAppSettingsPopUp> AppSettingsPopUpTemplate{
+    "templates/permissions/ZQPermissionEditorAppSettingsPopUp.yaml"};
+
+}  // namespace
+
 ZQPermissionHelperEditor::ZQPermissionHelperEditor()
-    : requestPopUp(
-          MakePopUp<ZQPermissionEditorRequestPopUp>("templates/permissions/ZQPermissionEditorRequestPopUp.yaml")),
-      appSettingsPopUp(MakePopUp<ZQPermissionEditorAppSettingsPopUp>(
-          "templates/permissions/ZQPermissionEditorAppSettingsPopUp.yaml")) {
+    : requestPopUp(MakePopUp(RequestPopUpTemplate)), appSettingsPopUp(MakePopUp(AppSettingsPopUpTemplate)) {
     for (const std::string_view permission : EditorPermissions) {
         if (!StoredSettings::HasKey(StatusKey(permission))) StoreStatus(permission, Status::NotDetermined);
     }

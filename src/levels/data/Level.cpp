@@ -37,6 +37,8 @@ struct PlanetEntry {
             "ships", [this] { return ships == 0 || ownerName != PlayerName::None; }, "need an owner");
         fields.Check(
             "fate", [this] { return FirstStatus() != PlanetStatus::Dead; }, "must not begin with Dead");
+        fields.Check("type", [this] { return VX::Level::Data::LevelCheck::FindPlanetTypeMistake(type); });
+        fields.Check("ring", [this] { return VX::Level::Data::LevelCheck::FindRingMistake(ringType); });
     }
 
     PlanetStatus FirstStatus() const { return fate.empty() ? PlanetStatus::Alive : fate.front().sourceStatus; }
@@ -91,6 +93,7 @@ struct ReinforcementEntry {
             "ships", [this] { return ships <= MostShips; }, "are too many");
         fields.Check(
             "appears", [this] { return timeToAppear <= LatestSecond; }, "is too late");
+        fields.Check("owner", [this] { return VX::Level::Data::LevelCheck::FindReinforcementOwnerMistake(ownerName); });
     }
 
     std::shared_ptr<ReinforcementSpawnPointData> Build(int id) const {

@@ -6,6 +6,7 @@
 
 #include "battle/ai/OAISettings.h"
 #include "battle/planets/PlanetPrefabSettingsContainer.h"
+#include "battle/planets/PlanetRingSettingsContainer.h"
 #include "battle/players/HumanPlayerName.h"
 #include "battle/reinforcements/ReinforcementSettingsContainer.h"
 #include "foundation/settings/SettingsConnector.h"
@@ -110,6 +111,24 @@ std::string LevelCheck::FindEndSequenceMistake(const LevelData* level) {
             return fmt::format("the finale needs planet {}, which does not exist", id);
     }
     return {};
+}
+
+std::string LevelCheck::FindPlanetTypeMistake(PlanetType type) {
+    const auto* planets = SettingsConnector::Authored()->PlanetPrefabSettingsContainer();
+    if (type == PlanetType::None || planets->GetPlanetPrefab(type)) return {};
+    return fmt::format("{} has no template in {}", EnumName(type), planets->Path());
+}
+
+std::string LevelCheck::FindRingMistake(PlanetRingType ring) {
+    const auto* rings = SettingsConnector::Authored()->PlanetRingSettingsContainer();
+    if (ring == PlanetRingType::None || rings->GetSettings(ring).ringType == ring) return {};
+    return fmt::format("{} has no textures in {}", EnumName(ring), rings->Path());
+}
+
+std::string LevelCheck::FindReinforcementOwnerMistake(PlayerName owner) {
+    const auto* reinforcements = SettingsConnector::Authored()->ReinforcementSettingsContainer();
+    if (owner == PlayerName::None || reinforcements->GetReinforcementSpawnPointPrefab(owner)) return {};
+    return fmt::format("the reinforcements of {} have no template in {}", EnumName(owner), reinforcements->Path());
 }
 
 std::string LevelCheck::FindMistake(const LevelData* level) {

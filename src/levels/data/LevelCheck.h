@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "battle/planets/PlanetType.h"
+#include "foundation/settings/PlayerName.h"
+
 namespace VX::Level::Data {
 
 class LevelData;
@@ -14,6 +17,12 @@ public:
     static std::string FindPlanetMistake(const LevelData* level);
     static std::string FindReinforcementMistake(const LevelData* level);
     static std::string FindEndSequenceMistake(const LevelData* level);
+
+    // Whether the settings as content gives them have what a name in a level stands for: a planet's template, a
+    // ring's textures, or the template of an owner's reinforcements.
+    static std::string FindPlanetTypeMistake(PlanetType type);
+    static std::string FindRingMistake(PlanetRingType ring);
+    static std::string FindReinforcementOwnerMistake(PlayerName owner);
 
     // All of that, and what depends on the scene's settings: the templates, the behaviours, and who the human is.
     static std::string FindMistake(const LevelData* level);

@@ -1,6 +1,6 @@
 #include "platform/desktop/SimulatedRoom.h"
 
-#include "engine/content/Content.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr const char* RoomPath = "templates/ar/Room.yaml";
-constexpr const char* KeysHintPath = "templates/ar/KeysHint.yaml";
+const TemplateName<> RoomPath{"templates/ar/Room.yaml"};
+const TemplateName<> KeysHintPath{"templates/ar/KeysHint.yaml"};
 
 constexpr size_t Table = 0;
 constexpr size_t Floor = 1;

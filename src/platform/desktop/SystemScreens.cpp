@@ -2,15 +2,19 @@
 
 #include <utility>
 
-#include "engine/content/Content.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/SystemViews.h"
 
 namespace {
 
+const TemplateName<SystemDialogView> DialogTemplate{"templates/system/Dialog.yaml"};
+const TemplateName<PlaceholderAdView> AdTemplate{"templates/system/PlaceholderAd.yaml"};
+const TemplateName<SystemNoticeView> NoticeTemplate{"templates/system/Notice.yaml"};
+
 template <class View>
-View* Open(std::string_view templatePath) {
-    View* view = Content::LoadTemplate<View>(templatePath).Instantiate();
+View* Open(const TemplateName<View>& name) {
+    View* view = name.Load().Instantiate();
     Scenes::KeepAcrossLoads(view->Object());
     return view;
 }
@@ -36,15 +40,15 @@ void SystemScreens::ShowAd(std::function<void(bool watched)> onClosed) { waiting
 
 void SystemScreens::Update() {
     if (!dialogView && !waitingDialogs.empty()) {
-        dialogView = Open<SystemDialogView>("templates/system/Dialog.yaml");
+        dialogView = Open(DialogTemplate);
         dialogView->Show(TakeFirst(waitingDialogs));
     }
     if (!adView && !waitingAds.empty()) {
-        adView = Open<PlaceholderAdView>("templates/system/PlaceholderAd.yaml");
+        adView = Open(AdTemplate);
         adView->Show(TakeFirst(waitingAds));
     }
     if (waitingNotice) {
-        if (!noticeView) noticeView = Open<SystemNoticeView>("templates/system/Notice.yaml");
+        if (!noticeView) noticeView = Open(NoticeTemplate);
         noticeView->Show(*std::exchange(waitingNotice, std::nullopt));
     }
 }

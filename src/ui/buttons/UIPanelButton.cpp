@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Button.h"
+#include "foundation/sound/SoundCatalogue.h"
 #include "framework/haptics/HapticManager.h"
 #include "ui/effects/UIPanelButtonEffect.h"
 #include "ui/framework/UIPanelSoundPlayer.h"
@@ -13,6 +14,11 @@ void UIPanelButton::Declare(Fields& fields) {
     fields.Add("pressedSoundName", pressedSoundName);
     fields.Check(
         "pressedSoundName", [this] { return Object()->Get<Button>() != nullptr; }, "needs a Button on the same object");
+    CheckSoundName(fields, "pressedSoundName", pressedSoundName);
+}
+
+void UIPanelButton::CheckSoundName(Fields& fields, std::string_view field, const std::string& soundName) {
+    fields.Check(field, [&soundName] { return SoundCatalogue::FindMistake(SoundPlayers::Interface, soundName); });
 }
 
 void UIPanelButton::Initialize(UIPanelSoundPlayer* soundPlayer) {

@@ -43,8 +43,10 @@ protected:
     void OnClickEffectComplete() { canPress = true; }
     // Cuts off the sound of the toggle before.
     void PlayToggledSound(std::string_view soundName);
+    // The buttons' sounds play through the interface's player, which must have them.
+    static void CheckSoundName(Fields& fields, std::string_view field, const std::string& soundName);
 
-    std::string pressedSoundName = SoundNames_UI::ButtonPressed;
+    std::string pressedSoundName{SoundNames_UI::ButtonPressed};
     Ref<UIPanelButtonEffect> panelButtonEffect;
     Ref<Button> button;
     Ref<UIPanelSoundPlayer> buttonSoundPlayer;

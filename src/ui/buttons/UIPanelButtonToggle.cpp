@@ -8,6 +8,8 @@ void UIPanelButtonToggle::Declare(Fields& fields) {
     fields.Add("isToggled", isToggled);
     fields.Add("toggledOnSound", toggledOnSound);
     fields.Add("toggledOffSound", toggledOffSound);
+    CheckSoundName(fields, "toggledOnSound", toggledOnSound);
+    CheckSoundName(fields, "toggledOffSound", toggledOffSound);
 }
 
 void UIPanelButtonToggle::Initialize(UIPanelSoundPlayer* soundPlayer) {

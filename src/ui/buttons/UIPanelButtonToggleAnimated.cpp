@@ -15,6 +15,8 @@ void UIPanelButtonToggleAnimated::Declare(Fields& fields) {
     fields.Add("isToggled", isToggled);
     fields.Add("toggledOnSound", toggledOnSound);
     fields.Add("toggledOffSound", toggledOffSound);
+    CheckSoundName(fields, "toggledOnSound", toggledOnSound);
+    CheckSoundName(fields, "toggledOffSound", toggledOffSound);
     fields.Add("_circle", _circle);
     fields.Add("_circlePositionOn", _circlePositionOn);
     fields.Add("_circlePositionOff", _circlePositionOff);

@@ -1,0 +1,53 @@
+#include "engine/content/NamesInCode.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+std::vector<const NamesInCode*>& Registered() {
+    static std::vector<const NamesInCode*> all;
+    return all;
+}
+
+// The source tree's top, as the compiler wrote this file's own path.
+std::string_view SourceRoot() {
+    constexpr std::string_view Self = "src/engine/content/NamesInCode.cpp";
+    const std::string_view file = std::source_location::current().file_name();
+    return file.ends_with(Self) ? file.substr(0, file.size() - Self.size()) : std::string_view();
+}
+
+std::string_view FromRoot(std::string_view file) {
+    const std::string_view root = SourceRoot();
+    return file.starts_with(root) ? file.substr(root.size()) : file;
+}
+
+}  // namespace
+
+NamesInCode::NamesInCode(std::source_location place) : place(place) { Registered().push_back(this); }
+
+NamesInCode::~NamesInCode() { std::erase(Registered(), this); }
+
+std::string NamesInCode::Place() const { return fmt::format("{}:{}", FromRoot(place.file_name()), place.line()); }
+
+std::vector<std::string> NamesInCode::FindAllMistakes() {
+    std::vector<const NamesInCode*> all = Registered();
+    std::ranges::sort(all, {}, [](const NamesInCode* names) {
+        return std::tuple(std::string_view(names->place.file_name()), names->place.line());
+    });
+    std::vector<std::string> mistakes;
+    for (const NamesInCode* names : all) {
+        for (const std::string& mistake : names->FindMistakes()) {
+            mistakes.push_back(fmt::format("{}: {}", names->Place(), mistake));
+        }
+    }
+    return mistakes;
+}
+
+std::vector<std::string> NameInCode::FindMistakes() const {
+    std::string mistake = FindMistake();
+    if (mistake.empty()) return {};
+    return {fmt::format("{}: {}", name, mistake)};
+}
