@@ -198,10 +198,11 @@ TEST_F(StartupTest, UnknownSoundsEffectsAndTemplatesAreRefusedWithTheirFileAndLi
          {"levels/Level29.yaml:10: ring: Ring_11 has no textures in settings/PlanetRingSettingsContainer.yaml",
           "src/levels/generator/LevelPlanetDataCreator\\.cpp:[0-9]+: PlanetRingType: Ring_11 has no textures in "
           "settings/PlanetRingSettingsContainer\\.yaml"}},
-        // A template that code instantiates.
-        {"templates/AdsController.yaml",
+        // A template that code instantiates, here only once the frame rate is asked for.
+        {"templates/FPSCounterOverlay.yaml",
          "active: true\n",
-         {"src/framework/ads/AdsController\\.cpp:[0-9]+: templates/AdsController\\.yaml: holds no AdsController"}},
+         {"src/foundation/utilities/FPSCounterOverlay\\.cpp:[0-9]+: templates/FPSCounterOverlay\\.yaml: holds no "
+          "FPSCounterOverlay"}},
     };
     game.options.checksContent = true;
     for (const auto& [path, text, mistakes] : cases) {
@@ -210,6 +211,7 @@ TEST_F(StartupTest, UnknownSoundsEffectsAndTemplatesAreRefusedWithTheirFileAndLi
         game.options.engine.contentFolders = {broken.Path(), Content::FindFolder()};
 
         std::vector<testing::Matcher<std::string>> matchers;
+        matchers.reserve(mistakes.size());
         for (const std::string& mistake : mistakes) matchers.push_back(testing::MatchesRegex(mistake));
         try {
             Restart();
