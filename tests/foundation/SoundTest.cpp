@@ -273,7 +273,7 @@ TEST_F(SoundTest, EveryNamedSoundIsAudibleAndUnclipped) {
         EXPECT_THAT(sounds, testing::Not(testing::IsEmpty())) << file;
         for (const auto& sound : sounds) {
             const std::string& name = sound->Name();
-            SCOPED_TRACE(file + ": " + name);
+            SCOPED_TRACE(fmt::format("{}: {}", file, name));
             const ActiveSoundInfo play = player->Play(name);
             EXPECT_EQ(play.IsLooping, looping.contains(name));
             const float peak = Listen(3).Peak();
