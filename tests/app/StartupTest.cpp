@@ -160,6 +160,10 @@ TEST_F(StartupTest, UnknownSoundsEffectsAndTemplatesAreRefusedWithTheirFileAndLi
         return text.replace(text.find(from), from.size(), to);
     };
     const std::string noSuchPlay = "is not a sound in the lists of templates/sound/";
+    const std::string abstractJingles =
+        "'templates/sound/JinglePlayer\\.yaml', its player, cannot be instantiated: "
+        "templates/sound/JinglePlayer\\.yaml:1: "
+        "'templates/sound/JinglePlayer\\.yaml' can only be included";
     const struct {
         std::string path;
         std::string text;
@@ -198,6 +202,20 @@ TEST_F(StartupTest, UnknownSoundsEffectsAndTemplatesAreRefusedWithTheirFileAndLi
          {"levels/Level29.yaml:10: ring: Ring_11 has no textures in settings/PlanetRingSettingsContainer.yaml",
           "src/levels/generator/LevelPlanetDataCreator\\.cpp:[0-9]+: PlanetRingType: Ring_11 has no textures in "
           "settings/PlanetRingSettingsContainer\\.yaml"}},
+        // A template that cannot be instantiated, which the check of each file passes over as it may be included.
+        {"templates/debug/DebugConsole.yaml",
+         "abstract: true\n" + Content::ReadText("templates/debug/DebugConsole.yaml").value(),
+         {"src/flow/debug/DebugConsole\\.cpp:[0-9]+: templates/debug/DebugConsole\\.yaml: cannot be instantiated: "
+          "templates/debug/DebugConsole\\.yaml:1: 'templates/debug/DebugConsole\\.yaml' can only be included"}},
+        {"templates/sound/JinglePlayer.yaml",
+         "abstract: true\n" + Content::ReadText("templates/sound/JinglePlayer.yaml").value(),
+         {"src/foundation/sound/SoundNames\\.h:[0-9]+: SFX_Victory: " + abstractJingles,
+          "src/foundation/sound/SoundNames\\.h:[0-9]+: SFX_Defeat: " + abstractJingles}},
+        // A list of which code plays the first sound.
+        {"templates/sound/ExplosionSounds.yaml",
+         gameFileWith("templates/sound/ExplosionSounds.yaml", "[sounds/effects/SFX_Spaceship_Explosion.yaml]", "[]"),
+         {"templates/ships/SpaceshipGroup\\.yaml:9: soundList: has no sounds, but its first is the one that the ships "
+          "explode with"}},
         // A template that code instantiates, here only once the frame rate is asked for.
         {"templates/FPSCounterOverlay.yaml",
          "active: true\n",
@@ -252,11 +270,20 @@ TEST_F(StartupTest, AContentFolderWithoutLevelsIsRefused) {
     const TemporaryFolder empty;
     game.options.engine.contentFolders = {empty.Path()};
     game.options.checksContent = true;
-    // And every name that code writes is missing from it too.
-    EXPECT_THAT([&] { Restart(); },
-                testing::ThrowsMessage<Game::BadContent>(testing::AllOf(
-                    testing::StartsWith("levels/: holds no level, but the campaign begins with level 1\n"),
-                    testing::HasSubstr(": templates/AdsController.yaml: is not in the content folder\n"))));
+    try {
+        Restart();
+        ADD_FAILURE() << "an empty content folder passed the check";
+    } catch (const Game::BadContent& error) {
+        const std::string_view message = error.what();
+        const std::string_view first = message.substr(0, message.find('\n'));
+        EXPECT_THAT(std::string(first),
+                    testing::StrEq("levels/: holds no level, but the campaign begins with level 1"));
+        // And every name that code writes is missing from it too, each blamed on its place in code.
+        EXPECT_THAT(std::string(message.substr(first.size())),
+                    testing::HasSubstr("\nsrc/framework/ads/AdsController.cpp:"));
+        EXPECT_THAT(std::string(message.substr(first.size())),
+                    testing::HasSubstr(": templates/AdsController.yaml: is not in the content folder"));
+    }
 }
 
 TEST_F(StartupTest, WhatIsStoredWhileQuittingIsSaved) {

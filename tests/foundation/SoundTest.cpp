@@ -9,6 +9,7 @@
 #include "foundation/sound/GlobalMusicManager.h"
 #include "foundation/sound/SoundCatalogue.h"
 #include "foundation/sound/SoundInfo.h"
+#include "foundation/sound/SoundList.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
 #include "support/GameTest.h"
@@ -256,7 +257,8 @@ TEST_F(SoundTest, TheTitleMusicTakesOverFromItsIntroUnnoticed) {
     EXPECT_LT(difference.Level(), 0.15f * level);
 }
 
-// Every sound of every player in the catalogue, played through that player, so a new one is heard here as it is added.
+// Every sound of every player in the catalogue, played through that player, and of every list there that code plays
+// through a player of its own, so a new one is heard here as it is added.
 TEST_F(SoundTest, EveryNamedSoundIsAudibleAndUnclipped) {
     using Portal = SoundNames_Portal;
     using Music = SoundNames_Music;
@@ -265,11 +267,11 @@ TEST_F(SoundTest, EveryNamedSoundIsAudibleAndUnclipped) {
     const std::vector<std::string> players = SoundCatalogue::Players();
     ASSERT_THAT(players, testing::IsSupersetOf({SoundPlayers::Effects, SoundPlayers::Interface, SoundPlayers::Jingles,
                                                 SoundPlayers::Music}));
+    const std::vector<std::string> lists = SoundCatalogue::Lists();
+    ASSERT_THAT(lists, testing::Contains("templates/sound/ExplosionSounds.yaml"));
     Spawn("{position: [0, 0, -200], AudioListener: {}}");
 
-    for (const std::string& file : players) {
-        SoundPlayer* player = Initialized(Content::LoadTemplate(file).Instantiate());
-        const auto sounds = SoundCatalogue::SoundsOf(file);
+    const auto playEach = [&](const std::string& file, SoundPlayer* player, const auto& sounds) {
         EXPECT_THAT(sounds, testing::Not(testing::IsEmpty())) << file;
         for (const auto& sound : sounds) {
             const std::string& name = sound->Name();
@@ -282,6 +284,15 @@ TEST_F(SoundTest, EveryNamedSoundIsAudibleAndUnclipped) {
             player->Stop(play, 0);
             RunFor(0.2f);
         }
+    };
+    for (const std::string& file : players) {
+        playEach(file, Initialized(Content::LoadTemplate(file).Instantiate()), SoundCatalogue::SoundsOf(file));
+    }
+    for (const std::string& file : lists) {
+        auto* player = Spawn("SoundPlayer: {}")->Get<SoundPlayer>();
+        SoundList* list = Content::LoadTemplate<SoundList>(file).Instantiate(player->Object());
+        player->Initialize({list});
+        playEach(file, player, list->Sounds());
     }
 }
 

@@ -4,11 +4,16 @@
 #include "engine/content/Fields.h"
 #include "flow/GameManager.h"
 #include "foundation/data/RuntimeDataManager.h"
+#include "foundation/sound/SoundList.h"
 #include "foundation/sound/SoundPlayer.h"
 
 void SpaceshipGroupFXAndSFXManager::ExplosionFXAndSoundPair::Declare(Fields& fields) {
     fields.Required("playerName", playerName);
     fields.Add("soundList", soundList);
+    // Its first sound is the one played, so a list without sounds would fail only once a group is made.
+    fields.Check(
+        "soundList", [this] { return !soundList || !soundList->Sounds().empty(); },
+        "has no sounds, but its first is the one that the ships explode with");
     fields.Add("explosionFX", explosionFX);
 }
 

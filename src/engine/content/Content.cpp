@@ -191,12 +191,21 @@ void Content::RejectType(std::string_view path, const std::type_info& wanted, co
 
 Content::Depth Content::LoadingDepth() { return library->depth; }
 
+bool Content::IsCheckedAlone(std::string_view path) {
+    if (!path.ends_with(".yaml")) return false;
+    try {
+        return !Document(path).Find("abstract");
+    } catch (const ContentError&) {  // a file that does not read, which CheckAll reports
+        return true;
+    }
+}
+
 std::vector<std::string> Content::CheckAll(Depth depth) {
     const DepthGuard guard(depth);
     std::vector<std::string> errors;
     for (const std::string& path : List("", ".yaml")) {
         try {
-            if (Document(path).Find("abstract")) continue;  // checked wherever it is included
+            if (!IsCheckedAlone(path)) continue;  // checked wherever it is included
             if (IsAssetFile(path)) {
                 Load<Asset>(path);
             } else {

@@ -73,6 +73,9 @@ public:
 
     // Loads every YAML file of the content, and with it all that it refers to. Returns the errors found.
     static std::vector<std::string> CheckAll(Depth depth = Depth::Headers);
+    // Whether CheckAll loads the file by itself, and so reports its mistakes: not for an abstract template, which is
+    // checked only where it is included, nor for a file that is not YAML.
+    static bool IsCheckedAlone(std::string_view path);
     // That of the check under way; Headers at any other time.
     static Depth LoadingDepth();
     static bool IsAssetFile(std::string_view path);

@@ -68,8 +68,9 @@ private:
         [[maybe_unused]] const SceneObject* original = nullptr;
         try {
             original = Content::LoadTemplate(Text()).Get();
-        } catch (const ContentError&) {  // a mistake of the file itself, which the check of each file reports
-            return {};
+        } catch (const ContentError& error) {  // the check of each file reports it, unless it skips the file
+            if (Content::IsCheckedAlone(Text())) return {};
+            return std::string("cannot be instantiated: ") + error.what();
         }
         if constexpr (!std::is_same_v<T, SceneObject>) {
             if (!original->Get<T>()) return "holds no " + Types::NameOf(typeid(T));

@@ -58,8 +58,9 @@ std::vector<std::string> EffectNames::FindMistakes() const {
     try {
         if (!Content::IsAssetFile(managerTemplate))
             manager = Content::LoadTemplate(managerTemplate).Get()->Get<FXAndSFXManager>();
-    } catch (const ContentError&) {  // a mistake in the file, which the check of each file reports
-        return {};
+    } catch (const ContentError& error) {  // the check of each file reports it, unless it skips the file
+        if (Content::IsCheckedAlone(managerTemplate)) return {};
+        return {fmt::format("{}: cannot be instantiated: {}", managerTemplate, error.what())};
     }
     if (!manager) return {fmt::format("{}: holds no FXAndSFXManager", managerTemplate)};
 

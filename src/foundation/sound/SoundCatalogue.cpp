@@ -24,6 +24,14 @@ std::vector<std::string> SoundCatalogue::Players() {
     return players;
 }
 
+std::vector<std::string> SoundCatalogue::Lists() {
+    std::vector<std::string> lists = Content::List(Folder, ".yaml");
+    std::erase_if(lists, [](const std::string& path) {
+        return Content::IsAssetFile(path) || !Content::LoadTemplate(path)->Get<SoundList>();
+    });
+    return lists;
+}
+
 std::vector<std::shared_ptr<SoundInfo>> SoundCatalogue::SoundsOf(std::string_view player) {
     std::vector<std::shared_ptr<SoundInfo>> sounds;
     if (const SoundPlayer* soundPlayer = PlayerOf(player)) {
@@ -40,8 +48,9 @@ std::string SoundCatalogue::FindMistake(std::string_view player, std::string_vie
         if (!PlayerOf(player)) return fmt::format("'{}', its player, holds no SoundPlayer", player);
         const auto sounds = SoundsOf(player);
         if (std::ranges::any_of(sounds, [&](const auto& sound) { return sound->Name() == name; })) return {};
-    } catch (const ContentError&) {  // a mistake in the player's file, which the check of each file reports
-        return {};
+    } catch (const ContentError& error) {  // the check of each file reports it, unless it skips the file
+        if (Content::IsCheckedAlone(player)) return {};
+        return fmt::format("'{}', its player, cannot be instantiated: {}", player, error.what());
     }
     return fmt::format("is not a sound in the lists of {}", player);
 }
