@@ -18,6 +18,8 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 class SoundTest : public ListeningTest<GameTest> {
 protected:
@@ -65,17 +67,20 @@ TEST_F(SoundTest, IdsStartAgainWhenTheyRunOut) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Current in use id is out of range, force to start at 0!"));
 }
 
-TEST_F(SoundTest, APlayFailsQuietlyWithoutItsNameOrAFreeSource) {
+// A name that none of the lists has is a mistake, and logged with the name; no name, or all sources busy, is not.
+TEST_F(SoundTest, APlayFailsWithoutItsNameOrAFreeSourceAndOnlyAnUnknownNameIsLogged) {
     SoundPlayer* player = MakePlayer("looping: true", 2);
     std::vector<std::string> started;
     SoundPlayer::OnSoundStarted.Add(this, [&](const std::string& name) { started.push_back(name); });
 
     EXPECT_EQ(player->Play("hum").SoundID, -1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("has no sound 'hum' in its lists")));
     EXPECT_EQ(player->Play("").SoundID, -1);
     EXPECT_EQ(player->Play("Hum").ClipLength, -1);
     EXPECT_EQ(player->Play("Hum").SoundID, 2);
     EXPECT_EQ(player->Play("Hum").SoundID, -1);
     EXPECT_THAT(started, ElementsAre("Hum", "Hum"));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 
     RunFor(11);
     EXPECT_TRUE(player->IsSoundPlaying(1) && player->IsSoundPlaying(2));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -65,7 +66,13 @@ ActiveSoundInfo SoundPlayer::PlayUnscaled(std::string_view name, SceneObject* pa
 ActiveSoundInfo SoundPlayer::StartPlay(std::string_view name, SceneObject* parent, Vec3 position, float fadeInTime,
                                        bool useUnscaledTime) {
     const std::optional<Sound> sound = GetSound(name);
-    if (!sound) return {};
+    if (!sound) {
+        // All sources busy, or a sound without clips, is an ordinary way to play nothing; a name that none of the lists
+        // has is a mistake that would otherwise go unheard. An empty name stands for no sound.
+        if (!name.empty() && !HasSound(name))
+            Log::Error("{} has no sound '{}' in its lists, so it plays nothing", Object()->Name(), name);
+        return {};
+    }
 
     SoundEvent& event = *curPlayingTraceableSounds.emplace_back(soundEventPool.Get());
     if (event.onComplete.IsEmpty()) event.onComplete.Add(this, &SoundPlayer::SoundEvent_OnComplete);
@@ -73,6 +80,12 @@ ActiveSoundInfo SoundPlayer::StartPlay(std::string_view name, SceneObject* paren
                 useUnscaledTime);
     OnSoundStarted(event.Name());
     return {.ClipLength = event.Length(), .IsLooping = event.IsLooping(), .SoundID = event.EventID()};
+}
+
+bool SoundPlayer::HasSound(std::string_view name) const {
+    return std::ranges::any_of(soundLists, [&](const SoundList* list) {
+        return std::ranges::any_of(list->Sounds(), [&](const auto& sound) { return sound->Name() == name; });
+    });
 }
 
 std::optional<Sound> SoundPlayer::GetSound(std::string_view name) {

@@ -73,6 +73,8 @@ private:
 
     ActiveSoundInfo StartPlay(std::string_view name, SceneObject* parent, Vec3 position, float fadeInTime,
                               bool useUnscaledTime);
+    // Whether one of its lists has the sound, whether or not it can play now.
+    bool HasSound(std::string_view name) const;
     std::optional<Sound> GetSound(std::string_view name);
     SoundEvent* Find(int soundEventID) const;
     void SoundEvent_OnComplete(SoundEvent* event);
