@@ -19,6 +19,8 @@
 #include "framework/review/StoreReviewRequester.h"
 #include "framework/starter/ZQStarter.h"
 #include "framework/starter/ZQStarterAnimation.h"
+#include "levels/data/Level.h"
+#include "levels/data/LevelDataManager.h"
 #include "platform/StoredSettings.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "support/ScreenControls.h"
@@ -439,7 +441,8 @@ TEST_F(RemindersTest, LeavingSchedulesByProgressAndReturningCancels) {
     RuntimeDataManager::SaveLevelCompleted(30);
     expectOnLeaving({"FinishedLevel30 240"});
     GameCompletionData all;
-    for (int level = 1; level <= 30; ++level) all.CompletedLevels.push_back(level);
+    for (const auto& level : VX::Level::Data::LevelDataManager::LoadLevels())
+        all.CompletedLevels.push_back(level->LevelIndex());
     RuntimeDataManager::SaveGameCompletionData(all);
     expectOnLeaving({});
 
