@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/content/NamesInCode.h"
 
 class Device;
 
@@ -11,7 +12,7 @@ class Device;
 // window does. It neither draws nor needs a sound device, and one process can run it again and again.
 class Game {
 public:
-    static constexpr const char* FirstScene = "TitleScreen";
+    static inline const SceneName FirstScene{"TitleScreen"};
 
     struct Options {
         Engine::Options engine;

@@ -191,7 +191,8 @@ TEST_F(StartupTest, UnknownSoundsEffectsAndTemplatesAreRefusedWithTheirFileAndLi
          gameFileWith("templates/FXAndSFXManager.yaml", "SFX_Satellite_Explosion", "SFX_Victory"),
          {"templates/FXAndSFXManager.yaml:3: fxAndSoundPairs: the sound of Satellite_Explosion, 'SFX_Victory', is not "
           "in the lists of SfxPlayer"}},
-        // A template that a name in a level file stands for, and what quick battles draw from.
+        // A template that a name in a level file stands for, and what quick battles draw from, which the settings are
+        // blamed for.
         {"settings/ReinforcementSettingsContainer.yaml",
          gameFileWith("settings/ReinforcementSettingsContainer.yaml",
                       "  - {playerName: Player_4, spawnPoint: *point}\n", ""),
@@ -199,9 +200,13 @@ TEST_F(StartupTest, UnknownSoundsEffectsAndTemplatesAreRefusedWithTheirFileAndLi
           "settings/ReinforcementSettingsContainer.yaml"}},
         {"settings/PlanetRingSettingsContainer.yaml",
          gameFileWith("settings/PlanetRingSettingsContainer.yaml", "ringType: Ring_11", "ringType: Ring_10"),
-         {"levels/Level29.yaml:10: ring: Ring_11 has no textures in settings/PlanetRingSettingsContainer.yaml",
-          "src/levels/generator/LevelPlanetDataCreator\\.cpp:[0-9]+: PlanetRingType: Ring_11 has no textures in "
-          "settings/PlanetRingSettingsContainer\\.yaml"}},
+         {"settings/PlanetRingSettingsContainer\\.yaml:2: settings: Ring_11 has no textures, but quick battles draw "
+          "from every ring"}},
+        {"settings/PlanetPrefabSettingsContainer.yaml",
+         gameFileWith("settings/PlanetPrefabSettingsContainer.yaml",
+                      "  - {planetType: Planet_03_Moon, planet: templates/planets/types/Moon.yaml}\n", ""),
+         {"settings/PlanetPrefabSettingsContainer\\.yaml:3: planetPrefabSettings: Planet_03_Moon has no template, but "
+          "quick battles draw from every planet type"}},
         // A template that cannot be instantiated, which the check of each file passes over as it may be included.
         {"templates/debug/DebugConsole.yaml",
          "abstract: true\n" + Content::ReadText("templates/debug/DebugConsole.yaml").value(),
@@ -216,6 +221,10 @@ TEST_F(StartupTest, UnknownSoundsEffectsAndTemplatesAreRefusedWithTheirFileAndLi
          gameFileWith("templates/sound/ExplosionSounds.yaml", "[sounds/effects/SFX_Spaceship_Explosion.yaml]", "[]"),
          {"templates/ships/SpaceshipGroup\\.yaml:9: soundList: has no sounds, but its first is the one that the ships "
           "explode with"}},
+        // A scene that a splash scene loads next.
+        {"scenes/ZQStarter.yaml",
+         "children: {Splash: {ZQStarter: {nextScene: Titlescreen}}}\n",
+         {"scenes/ZQStarter\\.yaml:1: nextScene: scenes/Titlescreen\\.yaml is not in the content folder"}},
         // A template that code instantiates, here only once the frame rate is asked for.
         {"templates/FPSCounterOverlay.yaml",
          "active: true\n",
@@ -254,14 +263,16 @@ TEST_F(StartupTest, UnknownNamesInCodeAreRefusedWithTheirPlace) {
         const SoundName typo{"SFX_Planet_Explosio", SoundPlayers::Effects};
         const TemplateName<> missing{"templates/NoSuchPanel.yaml"};
         const TemplateName<SoundPlayer> wrongKind{"templates/sound/CueSource.yaml"};
+        const SceneName noScene{"TitleScren"};
         const std::string here = "tests/app/StartupTest.cpp:";
         EXPECT_THAT(
             [&] { Restart(); },
             testing::ThrowsMessage<Game::BadContent>(testing::StrEq(fmt::format(
                 "{0}{1}: SFX_Planet_Explosio: is not a sound in the lists of templates/sound/EffectsPlayer.yaml\n"
                 "{0}{2}: templates/NoSuchPanel.yaml: is not in the content folder\n"
-                "{0}{3}: templates/sound/CueSource.yaml: holds no SoundPlayer",
-                here, line, line + 1, line + 2))));
+                "{0}{3}: templates/sound/CueSource.yaml: holds no SoundPlayer\n"
+                "{0}{4}: TitleScren: scenes/TitleScren.yaml is not in the content folder",
+                here, line, line + 1, line + 2, line + 3))));
     }
     Restart();
 }

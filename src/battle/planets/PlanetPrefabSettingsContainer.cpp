@@ -1,5 +1,9 @@
 #include "battle/planets/PlanetPrefabSettingsContainer.h"
 
+#include <fmt/core.h>
+
+#include <string>
+
 #include "battle/planets/Planet.h"
 #include "battle/planets/PlanetSpawner.h"
 #include "engine/content/Fields.h"
@@ -12,6 +16,14 @@ void PlanetPrefabSettings::Declare(Fields& fields) {
 void PlanetPrefabSettingsContainer::Declare(Fields& fields) {
     fields.Add("planetSpawnerPrefab", planetSpawnerPrefab);
     fields.Add("planetPrefabSettings", planetPrefabSettings);
+    // Quick battles draw from every planet type.
+    fields.Check("planetPrefabSettings", [this]() -> std::string {
+        for (const PlanetType type : EnumValues<PlanetType>()) {
+            if (type != PlanetType::None && !GetPlanetPrefab(type))
+                return fmt::format("{} has no template, but quick battles draw from every planet type", EnumName(type));
+        }
+        return {};
+    });
 }
 
 Template<Planet> PlanetPrefabSettingsContainer::GetPlanetPrefab(PlanetType planetType) const {

@@ -51,3 +51,15 @@ std::vector<std::string> NameInCode::FindMistakes() const {
     if (mistake.empty()) return {};
     return {fmt::format("{}: {}", name, mistake)};
 }
+
+std::string SceneName::FindMistakeOf(std::string_view name) {
+    const std::string path = PathOf(name);
+    if (!Content::Exists(path)) return fmt::format("{} is not in the content folder", path);
+    try {
+        Content::LoadTemplate(path);
+    } catch (const ContentError& error) {  // the check of each file reports it, unless it skips the file
+        if (Content::IsCheckedAlone(path)) return {};
+        return fmt::format("{} cannot be instantiated: {}", path, error.what());
+    }
+    return {};
+}

@@ -41,6 +41,7 @@ public:
     const char* Text() const { return name; }
     operator const char*() const { return name; }
     operator std::string_view() const { return name; }
+    operator std::string() const { return name; }
     friend bool operator==(const NameInCode& name, std::string_view text) { return text == name.name; }
 
 protected:
@@ -51,6 +52,20 @@ private:
     std::vector<std::string> FindMistakes() const final;
 
     const char* name;
+};
+
+// The name of a scene that code loads, which is the file scenes/NAME.yaml.
+class SceneName final : public NameInCode {
+public:
+    explicit SceneName(const char* name, std::source_location place = std::source_location::current())
+        : NameInCode(name, place) {}
+
+    static std::string PathOf(std::string_view name) { return "scenes/" + std::string(name) + ".yaml"; }
+    // What is wrong with loading the scene of that name; empty when the content has it.
+    static std::string FindMistakeOf(std::string_view name);
+
+private:
+    std::string FindMistake() const override { return FindMistakeOf(Text()); }
 };
 
 // The path of a template that code instantiates, and the component that code takes from it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 
@@ -174,7 +175,7 @@ void World::Empty(const std::vector<Scene*>& ending) {
 void World::LoadNow(const std::string& name, LoadMode mode) {
     const SceneObject* original = nullptr;
     try {
-        original = Content::LoadTemplate("scenes/" + name + ".yaml").Get();
+        original = Content::LoadTemplate(SceneName::PathOf(name)).Get();
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());
         return;

@@ -1,9 +1,11 @@
 #pragma once
 
-// The files of content/scenes/.
+#include "engine/content/NamesInCode.h"
+
+// The files of content/scenes/, which the start-up check finds there.
 struct SceneNames {
-    static constexpr const char* GameScene = "GameScene";
-    static constexpr const char* TitleScreen = "TitleScreen";
-    static constexpr const char* Loader = "Loader";
-    static constexpr const char* Empty = "Empty";
+    static inline const SceneName GameScene{"GameScene"};
+    static inline const SceneName TitleScreen{"TitleScreen"};
+    static inline const SceneName Loader{"Loader"};
+    static inline const SceneName Empty{"Empty"};
 };

@@ -1,12 +1,19 @@
 #include "framework/starter/ZQStarter.h"
 
 #include "engine/content/Fields.h"
+#include "engine/content/NamesInCode.h"
 #include "engine/scene/Scenes.h"
 #include "framework/starter/ZQStarterAnimation.h"
 
 namespace ZQ::Starter {
 
-void ZQStarter::Declare(Fields& fields) { fields.Required("nextScene", nextScene); }
+void ZQStarter::Declare(Fields& fields) {
+    fields.Required("nextScene", nextScene);
+    fields.Check("nextScene", [this]() -> std::string {
+        const std::string path = SceneName::PathOf(nextScene);
+        return Content::Exists(path) ? "" : path + " is not in the content folder";
+    });
+}
 
 void ZQStarter::Start() {
     instance = this;

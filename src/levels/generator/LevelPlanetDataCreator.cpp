@@ -1,9 +1,4 @@
-#include <string>
-#include <vector>
-
-#include "engine/content/NamesInCode.h"
 #include "foundation/utilities/EnumHelper.h"
-#include "levels/data/LevelCheck.h"
 #include "levels/generator/LevelDraft.h"
 
 namespace VX::Level::Data::Creator {
@@ -17,30 +12,6 @@ constexpr float ProbabilityOfPlanetWithRing = 0.4f;
 constexpr int MinPopulation = 3;
 constexpr int MaxPopulation = 9;
 constexpr int PopulationStep = 10;
-
-// Quick battles draw from every planet type and ring, as CreatePlanetData does, so the settings need all of them.
-class DrawnTypes final : public NamesInCode {
-public:
-    using NamesInCode::NamesInCode;
-
-private:
-    std::vector<std::string> FindMistakes() const override {
-        std::vector<std::string> mistakes;
-        try {
-            for (const PlanetType type : EnumValues<PlanetType>()) {
-                if (std::string mistake = LevelCheck::FindPlanetTypeMistake(type); !mistake.empty())
-                    mistakes.push_back("PlanetType: " + mistake);
-            }
-            for (const PlanetRingType ring : EnumValues<PlanetRingType>()) {
-                if (std::string mistake = LevelCheck::FindRingMistake(ring); !mistake.empty())
-                    mistakes.push_back("PlanetRingType: " + mistake);
-            }
-        } catch (const ContentError&) {  // a mistake in the settings, which the check of each file reports
-        }
-        return mistakes;
-    }
-};
-const DrawnTypes drawnTypes{std::source_location::current()};
 
 // Always enough for the ships that the planet starts with.
 int GetRandomPopulation(int initialSpaceshipsCount) {
