@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,43 @@
 
 namespace {
 
-using StartupTest = GameTest;
+// A file laid over the game's content, and the lines with which the start-up check must refuse it.
+struct BrokenFile {
+    std::string path;
+    std::string text;
+    std::vector<std::string> mistakes;
+};
+
+class StartupTest : public GameTest {
+protected:
+    // Starts the game with each file laid over its content, and expects the check to refuse it with exactly the lines
+    // that `match` makes of its mistakes, in their order.
+    template <typename Match>
+    void ExpectEachRefused(std::span<const BrokenFile> files, Match match) {
+        game.options.checksContent = true;
+        for (const auto& [path, text, mistakes] : files) {
+            const TemporaryFolder broken;
+            broken.Write(path, text);
+            game.options.engine.contentFolders = {broken.Path(), Content::FindFolder()};
+
+            std::vector<testing::Matcher<std::string>> matchers;
+            matchers.reserve(mistakes.size());
+            for (const std::string& mistake : mistakes) matchers.push_back(match(mistake));
+            try {
+                Restart();
+                ADD_FAILURE() << path << " passed the check";
+            } catch (const Game::BadContent& error) {
+                std::vector<std::string> lines;
+                for (std::string_view rest = error.what(); !rest.empty();) {
+                    const size_t end = std::min(rest.find('\n'), rest.size());
+                    lines.emplace_back(rest.substr(0, end));
+                    rest.remove_prefix(std::min(end + 1, rest.size()));
+                }
+                EXPECT_THAT(lines, testing::ElementsAreArray(matchers)) << path;
+            }
+        }
+    }
+};
 
 class LastWords final : public Component {
     void OnQuit() override { StoredSettings::SetInt("lastWords", 1); }
@@ -86,11 +123,7 @@ TEST_F(StartupTest, BrokenContentFoldersAreRefusedWithFileAndLineOfEachMistake) 
         return text.replace(text.find(from), from.size(), to);
     };
     const std::string gap5 = "levels/Level06.yaml:3: index: 6 follows 4, so there is no level 5";
-    const struct {
-        std::string path;
-        std::string text;
-        std::vector<std::string> mistakes;
-    } cases[] = {
+    const BrokenFile cases[] = {
         {"levels/Level05.yaml", "", {"levels/Level05.yaml:1: is empty", gap5}},
         {"levels/Level30.yaml", "\n", {"levels/Level30.yaml:1: is empty"}},
         {"levels/Notes.yaml", "active: true", {"levels/Notes.yaml:1: has no type"}},
@@ -127,28 +160,7 @@ TEST_F(StartupTest, BrokenContentFoldersAreRefusedWithFileAndLineOfEachMistake) 
          {"settings/CutsceneConfigManager.yaml:7: subtitles: 'videos/LastWorld/Arabic.srt' is not UTF-8 from its line "
           "3"}},
     };
-    game.options.checksContent = true;
-    for (const auto& [path, text, mistakes] : cases) {
-        const TemporaryFolder broken;
-        broken.Write(path, text);
-        game.options.engine.contentFolders = {broken.Path(), Content::FindFolder()};
-
-        std::vector<testing::Matcher<std::string>> matchers;
-        matchers.reserve(mistakes.size());
-        for (const std::string& mistake : mistakes) matchers.push_back(testing::HasSubstr(mistake));
-        try {
-            Restart();
-            ADD_FAILURE() << path << " passed the check";
-        } catch (const Game::BadContent& error) {
-            std::vector<std::string> lines;
-            for (std::string_view rest = error.what(); !rest.empty();) {
-                const size_t end = std::min(rest.find('\n'), rest.size());
-                lines.emplace_back(rest.substr(0, end));
-                rest.remove_prefix(std::min(end + 1, rest.size()));
-            }
-            EXPECT_THAT(lines, testing::ElementsAreArray(matchers)) << path;
-        }
-    }
+    ExpectEachRefused(cases, [](const std::string& mistake) { return testing::HasSubstr(mistake); });
 }
 
 // Names that code or content plays or instantiates were once looked for only when used, and an unknown sound played
@@ -164,11 +176,8 @@ TEST_F(StartupTest, UnknownSoundsEffectsAndTemplatesAreRefusedWithTheirFileAndLi
         "'templates/sound/JinglePlayer\\.yaml', its player, cannot be instantiated: "
         "templates/sound/JinglePlayer\\.yaml:1: "
         "'templates/sound/JinglePlayer\\.yaml' can only be included";
-    const struct {
-        std::string path;
-        std::string text;
-        std::vector<std::string> mistakes;  // regular expressions, each for a whole line
-    } cases[] = {
+    // Each mistake is a regular expression for a whole line.
+    const BrokenFile cases[] = {
         // A sound that content names.
         {"templates/ui/PanelToggle.yaml",
          gameFileWith("templates/ui/PanelToggle.yaml", "SFX_ToggleOn", "SFX_ToggleOnn"),
@@ -231,28 +240,7 @@ TEST_F(StartupTest, UnknownSoundsEffectsAndTemplatesAreRefusedWithTheirFileAndLi
          {"src/foundation/utilities/FPSCounterOverlay\\.cpp:[0-9]+: templates/FPSCounterOverlay\\.yaml: holds no "
           "FPSCounterOverlay"}},
     };
-    game.options.checksContent = true;
-    for (const auto& [path, text, mistakes] : cases) {
-        const TemporaryFolder broken;
-        broken.Write(path, text);
-        game.options.engine.contentFolders = {broken.Path(), Content::FindFolder()};
-
-        std::vector<testing::Matcher<std::string>> matchers;
-        matchers.reserve(mistakes.size());
-        for (const std::string& mistake : mistakes) matchers.push_back(testing::MatchesRegex(mistake));
-        try {
-            Restart();
-            ADD_FAILURE() << path << " passed the check";
-        } catch (const Game::BadContent& error) {
-            std::vector<std::string> lines;
-            for (std::string_view rest = error.what(); !rest.empty();) {
-                const size_t end = std::min(rest.find('\n'), rest.size());
-                lines.emplace_back(rest.substr(0, end));
-                rest.remove_prefix(std::min(end + 1, rest.size()));
-            }
-            EXPECT_THAT(lines, testing::ElementsAreArray(matchers)) << path;
-        }
-    }
+    ExpectEachRefused(cases, [](const std::string& mistake) { return testing::MatchesRegex(mistake); });
 }
 
 // A name written in code is blamed on the line that writes it, and only while the code that holds it exists.
