@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 
 namespace {
@@ -12,16 +13,24 @@ std::vector<const NamesInCode*>& Registered() {
     return all;
 }
 
+// A path as the compiler wrote it may hold steps such as "src/./foundation", depending on the include folders given
+// and on whether a compiler cache rewrote them.
+std::string Tidied(std::string_view file) { return std::filesystem::path(file).lexically_normal().generic_string(); }
+
 // The source tree's top, as the compiler wrote this file's own path.
-std::string_view SourceRoot() {
-    constexpr std::string_view Self = "src/engine/content/NamesInCode.cpp";
-    const std::string_view file = std::source_location::current().file_name();
-    return file.ends_with(Self) ? file.substr(0, file.size() - Self.size()) : std::string_view();
+const std::string& SourceRoot() {
+    static const std::string root = [] {
+        constexpr std::string_view Self = "src/engine/content/NamesInCode.cpp";
+        const std::string file = Tidied(std::source_location::current().file_name());
+        return file.ends_with(Self) ? file.substr(0, file.size() - Self.size()) : std::string();
+    }();
+    return root;
 }
 
-std::string_view FromRoot(std::string_view file) {
-    const std::string_view root = SourceRoot();
-    return file.starts_with(root) ? file.substr(root.size()) : file;
+std::string FromRoot(std::string_view file) {
+    const std::string& root = SourceRoot();
+    std::string tidied = Tidied(file);
+    return tidied.starts_with(root) ? tidied.substr(root.size()) : tidied;
 }
 
 }  // namespace
