@@ -3,13 +3,21 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 
 #include "Music.h"
 #include "SoundEffects.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("Usage: vexarion-sounds FOLDER\n", stderr);
+    constexpr const char* Usage =
+        "Usage: vexarion-sounds FOLDER\nWrites the game's sounds into FOLDER, as content/sounds.\n";
+    // A folder's name never starts with a dash here, so that an option asked for is not taken for one.
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (argc != 2 || std::string_view(argv[1]).starts_with('-')) {
+        std::fputs(Usage, stderr);
         return 2;
     }
     try {
