@@ -8,11 +8,12 @@
 # the checking block is played once tuning is done, and its tables are the ones that docs/campaign.md reports:
 #
 #     campaign.sh measure tune [slow]     prints the tables of the tuning block, seeds 1 to 60
-#     campaign.sh measure check [slow]    rewrites the tables of docs/campaign.md from the checking block, seeds 3001 to
-#                                         3060, and at the bot's usual tempo records a winning seed for each level
+#     campaign.sh measure check [slow]    rewrites the tables of docs/campaign.md from the checking block, seeds 4001 to
+#                                         4060, and at the bot's usual tempo records a winning seed for each level
 #
-# The checking block was seeds 1001 to 1060, then 2001 to 2060, until each was looked at while tuning; both may serve
-# as further tuning blocks now (`measure 1001`, a first seed instead of a block's name, prints the tables of any seeds).
+# The checking block was seeds 1001 to 1060, then 2001 to 2060, then 3001 to 3060, until each was looked at while
+# tuning; all may serve as further tuning blocks now (`measure 1001`, a first seed instead of a block's name, prints the
+# tables of any seeds).
 #
 # `slow` has the bot give at most an order every three seconds, which is nearer to how people play than its usual one
 # a second. JOBS battles are played at once (4 unless given), and each battle's result is kept in
@@ -28,7 +29,7 @@ seeds_file=tests/playtests/campaign-seeds.txt
 level_seeds=40
 quick_seeds=60
 idle_seeds=2 # for "doing nothing wins"
-declare -A first_seed=([tune]=1 [check]=3001)
+declare -A first_seed=([tune]=1 [check]=4001)
 declare -A seconds_per_order=([usual]=1 [slow]=3)
 time_limit=480
 home_watch=30 # seconds in which a level's home planet is watched
