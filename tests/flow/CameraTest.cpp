@@ -324,10 +324,10 @@ TEST_F(OpeningViewTest, EveryLevelShowsAllItsPlanetsWithTheirLabelsWithinTheSafe
 // Seen as circles, neither touches the other.
 bool AreApart(Rect a, Rect b) { return glm::length(a.Center() - b.Center()) >= (a.Size().y + b.Size().y) / 2; }
 
-// Of the battles below, those whose chosen view shows overlaps at the test's windows: 1 of the 6 whose planets lie so
-// that no view keeps every count off the other planets' rings all the way round the hologram's turn. They open from the
-// view with the fewest overlaps, in frame all the same.
-constexpr std::pair<int, int> CrowdedBattles[] = {{4, 1022}};
+// Of the battles below, the 6 whose planets lie so that no view keeps every count off the other planets' rings all the
+// way round the hologram's turn. They open clear all the same, from the view with the fewest overlaps of those that
+// do, and in frame all the way.
+constexpr std::pair<int, int> CrowdedBattles[] = {{1, 1026}, {4, 1003}, {4, 1010}, {4, 1020}, {4, 1022}, {4, 1026}};
 
 TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountOverAnother) {
     using namespace VX::Level::Data;
@@ -346,13 +346,15 @@ TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountO
             const float radius = LevelDataExtensions::GetFurthestPlanetDistanceFromPosition(level.get(), center);
             const std::vector<OpeningView::Disc> discs = OpeningView::DiscsOf(*level, display);
 
-            // From each window and turn, how often a planet's ring or count lies over another planet's ring.
-            const auto overlapsFrom = [&](const LevelCameraData& view, bool mustFrame) {
+            // From each window and from each turn up to `lastTurn`, how often a planet's ring or count lies over
+            // another planet's ring.
+            const auto overlapsFrom = [&](const LevelCameraData& view, bool mustFrame, float lastTurn) {
                 rig->Setup(center, radius, view);
                 RunFor(1.3f);
                 SceneObject& pivot = *rig->TargetCameraTransform()->Parent();
                 int overlaps = 0;
                 FromEachWindowAndTurn(windows, pivot, pivot.LocalEulerAngles(), [&](const Window& window, float turn) {
+                    if (turn > lastTurn) return;
                     SCOPED_TRACE(fmt::format("difficulty {}, seed {}, {}x{}, turned by {}", difficulty, seed,
                                              window.size.x, window.size.y, turn));
                     const Vec3 up = Eye().Object()->Up();
@@ -382,15 +384,19 @@ TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountO
             };
             const LevelCameraData chosen =
                 OpeningView::Choose(discs, center, radius, level->CameraData(), Eye().FieldOfView());
-            const int overlaps = overlapsFrom(chosen, true);
+            const float clearTurn = OpeningView::ClearTurnOf(discs, center, radius, chosen, Eye().FieldOfView());
+            SCOPED_TRACE(fmt::format("difficulty {}, seed {}, clear for {} degrees", difficulty, seed, clearTurn));
+            // Every battle opens clear, and stays so for as long as the view was chosen to.
+            EXPECT_GE(clearTurn, 0);
+            EXPECT_EQ(overlapsFrom(chosen, true, std::max(clearTurn, 0.0f)), 0);
             if (std::ranges::find(CrowdedBattles, std::pair(difficulty, seed)) == std::end(CrowdedBattles)) {
-                EXPECT_EQ(overlaps, 0) << "difficulty " << difficulty << ", seed " << seed;
+                EXPECT_EQ(clearTurn, HologramTurn);
             } else {
-                EXPECT_LT(overlaps, overlapsFrom(level->CameraData(), false))
-                    << "difficulty " << difficulty << ", seed " << seed << " against the generator's own view";
-                // One that has come to have a clear view is no longer crowded.
-                EXPECT_GT(OpeningView::FaultsOf(discs, center, radius, chosen, Eye().FieldOfView()), 0)
-                    << "difficulty " << difficulty << ", seed " << seed;
+                EXPECT_LT(overlapsFrom(chosen, true, HologramTurn),
+                          overlapsFrom(level->CameraData(), false, HologramTurn))
+                    << "against the generator's own view";
+                // One that has come to have a view clear all the way round is no longer crowded.
+                EXPECT_LT(clearTurn, HologramTurn);
             }
         }
     }

@@ -91,6 +91,15 @@ float FaultsAsItTurns(std::span<const Disc> discs, Vec3 center, float distance, 
     return faults;
 }
 
+// How many of the hologram's turns in a row, from the first, the view stays clear for.
+int ClearTurns(std::span<const Disc> discs, Vec3 center, float distance, float pitch, float yaw, float halfHeight) {
+    int turns = 0;
+    for (float turn = 0; turn <= HologramTurn; turn += HologramTurnStep, ++turns) {
+        if (FaultsOf(discs, center, distance, {pitch, yaw + turn, 0}, halfHeight, 0) > 0) break;
+    }
+    return turns;
+}
+
 }  // namespace
 
 std::vector<Disc> DiscsOf(const VX::Level::Data::LevelData& level, const Template<PlanetInfo>& display) {
@@ -128,6 +137,13 @@ float FaultsOf(std::span<const Disc> discs, Vec3 center, float radius, const Lev
     return FaultsAsItTurns(discs, center, radius + view.RadiusOffset() / 2, view.RotationVertical(),
                            view.RotationHorizontal(), std::tan(Math::Radians(fieldOfView) / 2),
                            std::numeric_limits<float>::infinity());
+}
+
+float ClearTurnOf(std::span<const Disc> discs, Vec3 center, float radius, const LevelCameraData& view,
+                  float fieldOfView) {
+    const int turns = ClearTurns(discs, center, radius + view.RadiusOffset() / 2, view.RotationVertical(),
+                                 view.RotationHorizontal(), std::tan(Math::Radians(fieldOfView) / 2));
+    return static_cast<float>(turns - 1) * HologramTurnStep;
 }
 
 LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius, const LevelCameraData& asked,
@@ -190,19 +206,29 @@ LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius, c
     });
     if (clear) return *clear;
 
-    // No view is clear: the one with the fewest faults, the asked-for one unless another has fewer.
-    LevelCameraData best = asked;
-    float fewest = FaultsOf(discs, center, radius, asked, fieldOfView);
-    tryViews([&](float pitch, float yaw, float backAway) {
-        const float offset = asked.RadiusOffset() * backAway;
-        const float faults = faultsOf(pitch, yaw, offset, fewest);
-        if (faults < fewest) {
-            fewest = faults;
-            best = viewOf(pitch, yaw, offset);
+    // No view stays clear: the one with the fewest faults of those that open clear, or of all of them and the
+    // asked-for one if none does; on a tie the nearest, and the asked-for one unless another has fewer.
+    for (const bool mustOpenClear : {true, false}) {
+        std::optional<LevelCameraData> best;
+        float fewest = std::numeric_limits<float>::infinity();
+        if (!mustOpenClear) {
+            best = asked;
+            fewest = FaultsOf(discs, center, radius, asked, fieldOfView);
         }
-        return false;
-    });
-    return best;
+        tryViews([&](float pitch, float yaw, float backAway) {
+            const float offset = asked.RadiusOffset() * backAway;
+            if (mustOpenClear && FaultsOf(discs, center, radius + offset / 2, {pitch, yaw, 0}, halfHeight, 0) > 0)
+                return false;
+            const float faults = faultsOf(pitch, yaw, offset, fewest);
+            if (faults < fewest) {
+                fewest = faults;
+                best = viewOf(pitch, yaw, offset);
+            }
+            return false;
+        });
+        if (best) return *best;
+    }
+    return asked;
 }
 
 }  // namespace OpeningView
