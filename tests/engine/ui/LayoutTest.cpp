@@ -263,6 +263,7 @@ TEST_F(LayoutTest, ChineseAndJapaneseLinesEndBetweenWordsOfTheGamesLanguage) {
         const char* text;
         float wrapWidth;  // ems
         std::vector<std::string> lines;
+        std::vector<std::string> unbroken;  // that the game gives, as the dictionary parts them
     };
     for (const Case& wrapped : {
              Case{"zh-CN", "率领舰队与其他指挥官一较高下。", 8.5f, {"率领舰队与其他", "指挥官一较高下。"}},
@@ -285,11 +286,12 @@ TEST_F(LayoutTest, ChineseAndJapaneseLinesEndBetweenWordsOfTheGamesLanguage) {
              Case{
                  "ja", "星系をひとつずつ、星々を取り戻そう。", 6, {"星系を", "ひとつずつ、", "星々を", "取り戻そう。"}},
              Case{"zh-CN", "通过战役第 3 关即可解锁", 3.5f, {"通过", "战役第 ", "3 关", "即可", "解锁"}},
-             Case{"zh-CN", "点击视角按钮查看整个关卡", 3.5f, {"点击", "视角", "按钮", "查看", "整个", "关卡"}},
+             Case{
+                 "zh-CN", "点击视角按钮查看整个关卡", 3.5f, {"点击", "视角", "按钮", "查看", "整个", "关卡"}, {"点击"}},
              Case{"zh-TW", "通過戰役第 3 關即可解鎖", 3.5f, {"通過", "戰役第 ", "3 關", "即可", "解鎖"}},
          }) {
         SCOPED_TRACE(wrapped.text);
-        Typesetter::SetLanguage(wrapped.language);
+        Typesetter::SetLanguage(wrapped.language, wrapped.unbroken);
         const auto shaped = Typesetter::Shape(wrapped.text, {.wrapWidth = wrapped.wrapWidth});
         // The characters in reading order, each added to the line of its glyph's baseline.
         std::vector<std::pair<float, std::string>> lines;
