@@ -78,17 +78,15 @@ TEST_F(LayoutTest, TheGamesChineseAndJapaneseTextsKeepTheirWordsWholeInEveryBox)
     };
     for (const Language& language : {
              Language{ZQBaseLanguage::ChineseSimplified,
-                      {"不使用", "不支持", "自适应", "主菜单",     "指挥官",   "解锁",          "点击",
-                       "鼠标",   "下一场", "我们的", "3 关",       "召来",     "每一颗",        "黑暗中",
-                       "派来",   "获胜时", "出了点", "维克萨里昂", "增强现实", "塔雷克·沃伦德", "奥娜·布里斯克"}},
+                      {"不使用", "不支持", "自适应", "主菜单", "指挥官", "解锁", "鼠标", "下一场", "我们的", "3 关",
+                       "召来", "每一颗", "黑暗中", "派来", "获胜时", "出了点"}},
+             Language{ZQBaseLanguage::ChineseTraditional,
+                      {"不使用", "不支援", "主選單", "指揮官", "解鎖", "滑鼠", "下一場", "我們的", "3 關", "召來",
+                       "每一顆", "黑暗中", "派來", "獲勝時"}},
              Language{
-                 ZQBaseLanguage::ChineseTraditional,
-                 {"不使用", "不支援", "主選單", "指揮官", "解鎖", "點擊", "滑鼠", "下一場", "我們的", "3 關", "召來",
-                  "每一顆", "黑暗中", "派來", "獲勝時", "維克薩里昂", "擴增實境", "塔雷克·沃倫德", "奧娜·布里斯克"}},
-             Language{ZQBaseLanguage::Japanese,
-                      {"好き", "難易度", "戦おう", "司令官", "取り戻そう", "対応していません", "競い合おう",
-                       "キャンペーン", "利用できません", "メインメニュー", "見回して", "お聞かせください", "ご意見",
-                       "陥落し", "かんたん", "拡張現実", "タレク・ヴォルンド", "オナ・ブリスク"}},
+                 ZQBaseLanguage::Japanese,
+                 {"好き", "難易度", "戦おう", "司令官", "取り戻そう", "対応していません", "競い合おう", "キャンペーン",
+                  "利用できません", "メインメニュー", "見回して", "お聞かせください", "ご意見", "陥落し"}},
          }) {
         const std::string_view file = EnumName(language.language);
         SCOPED_TRACE(file);
@@ -96,6 +94,9 @@ TEST_F(LayoutTest, TheGamesChineseAndJapaneseTextsKeepTheirWordsWholeInEveryBox)
         std::vector<std::string> words = language.words;
         const std::vector<std::string> unbroken = UnbrokenWords::Load()->Of(language.language);
         EXPECT_FALSE(unbroken.empty());
+        // The words below are ordinary ones that the dictionary itself must keep whole, not the content's own.
+        for (const std::string& word : unbroken)
+            EXPECT_EQ(std::ranges::count(language.words, word), 0) << word << " is listed in the content already";
         words.insert(words.end(), unbroken.begin(), unbroken.end());
         const std::vector<std::string> texts = TranslatedTexts(file);
         for (const std::string& word : words)
