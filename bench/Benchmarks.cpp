@@ -205,7 +205,7 @@ void FrameGeneratedBattle(benchmark::State& state) {
     int grown = 0;
     int unclear = 0;
     int opensUnclear = 0;
-    int turnsShort = 0;
+    int soonUnclear = 0;
     for (auto _ : state) {
         Configuration::LevelCreatorConfigurationController::ForceSetCurrentConfigurationIndex(battles % difficulties);
         Random::Seed(static_cast<uint64_t>(state.range(0) + battles / difficulties));
@@ -225,7 +225,7 @@ void FrameGeneratedBattle(benchmark::State& state) {
         unclear += OpeningView::FaultsOf(discs, center, radius, view, fieldOfView) > 0;
         const float clearTurn = OpeningView::ClearTurnOf(discs, center, radius, view, fieldOfView);
         opensUnclear += clearTurn < 0;
-        turnsShort += clearTurn < OpeningView::HologramTurn;
+        soonUnclear += clearTurn <= 10;
         // Where the orbit camera opens, and how many pixels of a 720-line screen a world unit covers at each planet.
         const Quat turn = Math::Euler(view.RotationVertical(), view.RotationHorizontal(), 0);
         const Vec3 eye = center + turn * Vec3(0, 0, -(radius + view.RadiusOffset() / 2));
@@ -241,9 +241,9 @@ void FrameGeneratedBattle(benchmark::State& state) {
     state.counters["backed_away"] = share(backed);
     state.counters["labels_grown"] = share(grown);
     state.counters["unclear"] = share(unclear);
-    // Views that are not clear all through the hologram's turn, and those of them that do not even open clear.
-    state.counters["clear_short_of_turn"] = share(turnsShort);
+    // Views that are not clear even as they open, and those that are not clear past the hologram's first 10 degrees.
     state.counters["opens_unclear"] = share(opensUnclear);
+    state.counters["unclear_by_10"] = share(soonUnclear);
 }
 
 // A start on the empty scene, with the check of all content (1) and without it (0). The files are in the system's

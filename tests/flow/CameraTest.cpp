@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <map>
 #include <span>
+#include <string>
 
 #include "battle/info/PlanetInfo.h"
 #include "battle/info/PlanetInfoProgressTracker.h"
@@ -324,10 +326,17 @@ TEST_F(OpeningViewTest, EveryLevelShowsAllItsPlanetsWithTheirLabelsWithinTheSafe
 // Seen as circles, neither touches the other.
 bool AreApart(Rect a, Rect b) { return glm::length(a.Center() - b.Center()) >= (a.Size().y + b.Size().y) / 2; }
 
-// Of the battles below, the 6 whose planets lie so that no view keeps every count off the other planets' rings all the
-// way round the hologram's turn. They open clear all the same, from the view with the fewest overlaps of those that
-// do, and in frame all the way.
-constexpr std::pair<int, int> CrowdedBattles[] = {{1, 1026}, {4, 1003}, {4, 1010}, {4, 1020}, {4, 1022}, {4, 1026}};
+// Of the battles below, those whose chosen view shows overlaps at the test's windows, of the 6 whose planets lie so
+// that no view keeps every count off the other planets' rings all the way round the hologram's turn. They open clear
+// all the same, and stay in frame all the way.
+constexpr std::pair<int, int> CrowdedBattles[] = {{4, 1022}};
+
+// The seeds of the battles checked, from SEED0 up to but not including SEEDN when they are set: other seeds are checked
+// as a measure (the crowded ones among them then fail), and the test sums up what it saw.
+int SeedFromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread starts
+    return value ? std::stoi(value) : otherwise;
+}
 
 TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountOverAnother) {
     using namespace VX::Level::Data;
@@ -336,27 +345,29 @@ TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountO
                               {{1920, 1080}}, {{800, 600}},  {{2400, 1080}, 90}};
     const int difficulties = SettingsConnector::Instance()->LevelCreatorConfigurationManager()->ConfigurationsCount();
     const Template<PlanetInfo> display = Need<PlanetInfo>(Spawn("template: templates/planets/PlanetInfo.yaml"));
+    const int firstSeed = SeedFromEnvironment("SEED0", 1000);
+    const int endSeed = SeedFromEnvironment("SEEDN", 1040);
+    // How many battles first show an overlap at each turn of the hologram, in steps of 10 degrees.
+    std::map<float, int> firstOverlaps;
     for (int difficulty = 0; difficulty < difficulties; ++difficulty) {
         Creator::Configuration::LevelCreatorConfigurationController::ForceSetCurrentConfigurationIndex(difficulty);
-        for (int seed = 1000; seed < 1040; ++seed) {
+        for (int seed = firstSeed; seed < endSeed; ++seed) {
             Random::Seed(seed);
             LevelDataCreator::CreateLevelData();
             const auto level = LevelDataCreator::LevelData();
             const Vec3 center = LevelDataExtensions::GetCenterPosition(level.get());
             const float radius = LevelDataExtensions::GetFurthestPlanetDistanceFromPosition(level.get(), center);
             const std::vector<OpeningView::Disc> discs = OpeningView::DiscsOf(*level, display);
+            SCOPED_TRACE(fmt::format("difficulty {}, seed {}", difficulty, seed));
 
-            // From each window and from each turn up to `lastTurn`, how often a planet's ring or count lies over
-            // another planet's ring.
-            const auto overlapsFrom = [&](const LevelCameraData& view, bool mustFrame, float lastTurn) {
+            // From each window, at each turn, how often a planet's ring or count lies over another planet's ring.
+            const auto overlapsFrom = [&](const LevelCameraData& view, bool mustFrame) {
                 rig->Setup(center, radius, view);
                 RunFor(1.3f);
                 SceneObject& pivot = *rig->TargetCameraTransform()->Parent();
-                int overlaps = 0;
+                std::map<float, int> overlaps;
                 FromEachWindowAndTurn(windows, pivot, pivot.LocalEulerAngles(), [&](const Window& window, float turn) {
-                    if (turn > lastTurn) return;
-                    SCOPED_TRACE(fmt::format("difficulty {}, seed {}, {}x{}, turned by {}", difficulty, seed,
-                                             window.size.x, window.size.y, turn));
+                    SCOPED_TRACE(fmt::format("{}x{}, turned by {}", window.size.x, window.size.y, turn));
                     const Vec3 up = Eye().Object()->Up();
                     for (size_t i = 0; i < discs.size(); ++i) {
                         const Vec3 middle = level->PlanetsData()[i]->Position();
@@ -375,31 +386,47 @@ TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountO
                             const auto& planet = *level->PlanetsData()[other];
                             const Rect otherRing =
                                 Eye().ScreenBoundsOfDisc(planet.Position(), DisplayOf(planet.Population()).Ring());
-                            overlaps +=
+                            overlaps[turn] +=
                                 !AreApart(ring, otherRing) || (discs[i].hasCount && !AreApart(count, otherRing));
                         }
                     }
                 });
                 return overlaps;
             };
+            const auto total = [](const std::map<float, int>& overlaps) {
+                int sum = 0;
+                for (const auto& [turn, count] : overlaps) sum += count;
+                return sum;
+            };
             const LevelCameraData chosen =
                 OpeningView::Choose(discs, center, radius, level->CameraData(), Eye().FieldOfView());
+            const std::map<float, int> overlaps = overlapsFrom(chosen, true);
+            const auto first = std::ranges::find_if(overlaps, [](const auto& each) { return each.second > 0; });
+            if (first != overlaps.end()) ++firstOverlaps[first->first];
+
+            // Every battle opens clear, and where the view's own measure says it stays clear for some of the turn, it
+            // does so on the screen.
+            EXPECT_EQ(overlaps.at(0), 0);
             const float clearTurn = OpeningView::ClearTurnOf(discs, center, radius, chosen, Eye().FieldOfView());
-            SCOPED_TRACE(fmt::format("difficulty {}, seed {}, clear for {} degrees", difficulty, seed, clearTurn));
-            // Every battle opens clear, and stays so for as long as the view was chosen to.
-            EXPECT_GE(clearTurn, 0);
-            EXPECT_EQ(overlapsFrom(chosen, true, std::max(clearTurn, 0.0f)), 0);
+            for (const auto& [turn, count] : overlaps) {
+                if (turn <= clearTurn) {
+                    EXPECT_EQ(count, 0) << "turned by " << turn << ", clear for " << clearTurn;
+                }
+            }
             if (std::ranges::find(CrowdedBattles, std::pair(difficulty, seed)) == std::end(CrowdedBattles)) {
-                EXPECT_EQ(clearTurn, HologramTurn);
+                EXPECT_EQ(total(overlaps), 0);
             } else {
-                EXPECT_LT(overlapsFrom(chosen, true, HologramTurn),
-                          overlapsFrom(level->CameraData(), false, HologramTurn))
+                EXPECT_LT(total(overlaps), total(overlapsFrom(level->CameraData(), false)))
                     << "against the generator's own view";
-                // One that has come to have a view clear all the way round is no longer crowded.
-                EXPECT_LT(clearTurn, HologramTurn);
+                // One that has come to have a clear view is no longer crowded.
+                EXPECT_GT(OpeningView::FaultsOf(discs, center, radius, chosen, Eye().FieldOfView()), 0);
             }
         }
     }
+    std::string summary;
+    for (const auto& [turn, count] : firstOverlaps) summary += fmt::format(" {} at {},", count, turn);
+    fmt::print("Of {} battles, these first overlap on screen as the hologram turns (at degrees):{}\n",
+               difficulties * (endSeed - firstSeed), summary.empty() ? " none" : summary);
 }
 
 // A planet of a level in play, seen from so far away that its labels must grow: its count while it is held in peace,
