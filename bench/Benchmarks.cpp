@@ -225,7 +225,7 @@ void FrameGeneratedBattle(benchmark::State& state) {
         unclear += OpeningView::FaultsOf(discs, center, radius, view, fieldOfView) > 0;
         const float clearTurn = OpeningView::ClearTurnOf(discs, center, radius, view, fieldOfView);
         opensUnclear += clearTurn < 0;
-        soonUnclear += clearTurn <= 10;
+        soonUnclear += clearTurn < 10;
         // Where the orbit camera opens, and how many pixels of a 720-line screen a world unit covers at each planet.
         const Quat turn = Math::Euler(view.RotationVertical(), view.RotationHorizontal(), 0);
         const Vec3 eye = center + turn * Vec3(0, 0, -(radius + view.RadiusOffset() / 2));
@@ -241,7 +241,8 @@ void FrameGeneratedBattle(benchmark::State& state) {
     state.counters["backed_away"] = share(backed);
     state.counters["labels_grown"] = share(grown);
     state.counters["unclear"] = share(unclear);
-    // Views that are not clear even as they open, and those that are not clear past the hologram's first 10 degrees.
+    // Views that are not clear even as they open, and those that are not clear at some turn of the hologram's first 10
+    // degrees.
     state.counters["opens_unclear"] = share(opensUnclear);
     state.counters["unclear_by_10"] = share(soonUnclear);
 }

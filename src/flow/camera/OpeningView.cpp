@@ -258,7 +258,24 @@ LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius, c
         }
         return false;
     });
-    return longest.value_or(fewestFaults);
+    if (longest) return *longest;
+
+    // None does with the discs taken larger: the one with the fewest faults of those that open clear at their own sizes
+    // and keep every planet in frame all the way, and the fewest-faults view only if not one opens clear.
+    std::optional<LevelCameraData> atOwnSizes;
+    fewest = std::numeric_limits<float>::infinity();
+    tryViews([&](float pitch, float yaw, float backAway) {
+        const float offset = asked.RadiusOffset() * backAway;
+        if (FaultsOf(discs, center, radius + offset / 2, {pitch, yaw, 0}, halfHeight, 0, 1) > 0) return false;
+        if (!InFrameAsItTurns(discs, center, radius + offset / 2, pitch, yaw, halfHeight)) return false;
+        const float faults = faultsOf(pitch, yaw, offset, fewest);
+        if (!atOwnSizes || faults < fewest) {
+            fewest = faults;
+            atOwnSizes = viewOf(pitch, yaw, offset);
+        }
+        return false;
+    });
+    return atOwnSizes.value_or(fewestFaults);
 }
 
 }  // namespace OpeningView

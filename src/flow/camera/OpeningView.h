@@ -43,9 +43,10 @@ std::vector<Disc> DiscsOf(const VX::Level::Data::LevelData& level, const Templat
 // does, else turned further round, else further back, else steeper. Some battles have their planets so that no view
 // stays clear all the way: then the one with the fewest faults (see FaultsOf) of those and `asked`, unless its planets
 // overlap as it opens, when it is the one of those that open clear and keep every planet in frame which stays clear for
-// longest, then has the fewest faults; the nearest of them on a tie. Narrower screens see the same width and wider ones
-// the same height, so they see at least as much. `radius` is how far the furthest planet lies from `center`, and the
-// camera opens as far as the orbit camera's overview puts it.
+// longest, then has the fewest faults, or if none opens clear with its discs taken larger, the one with the fewest
+// faults of those that open clear at their own sizes and keep every planet in frame; the nearest of them on a tie.
+// Narrower screens see the same width and wider ones the same height, so they see at least as much. `radius` is how far
+// the furthest planet lies from `center`, and the camera opens as far as the orbit camera's overview puts it.
 VX::Level::Data::LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius,
                                         const VX::Level::Data::LevelCameraData& asked, float fieldOfView);
 
