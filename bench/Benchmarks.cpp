@@ -204,9 +204,11 @@ void FrameGeneratedBattle(benchmark::State& state) {
     int backed = 0;
     int grown = 0;
     int unclear = 0;
+    int opensUnclear = 0;
+    int soonUnclear = 0;
     for (auto _ : state) {
         Configuration::LevelCreatorConfigurationController::ForceSetCurrentConfigurationIndex(battles % difficulties);
-        Random::Seed(7000 + battles / difficulties);
+        Random::Seed(static_cast<uint64_t>(state.range(0) + battles / difficulties));
         LevelDataCreator::CreateLevelData();
         const auto level = LevelDataCreator::LevelData();
         const Vec3 center = LevelDataExtensions::GetCenterPosition(level.get());
@@ -221,6 +223,9 @@ void FrameGeneratedBattle(benchmark::State& state) {
         steeper += view.RotationVertical() > MaxCameraPitch;
         backed += view.RadiusOffset() > level->CameraData().RadiusOffset();
         unclear += OpeningView::FaultsOf(discs, center, radius, view, fieldOfView) > 0;
+        const float clearTurn = OpeningView::ClearTurnOf(discs, center, radius, view, fieldOfView);
+        opensUnclear += clearTurn < 0;
+        soonUnclear += clearTurn < 10;
         // Where the orbit camera opens, and how many pixels of a 720-line screen a world unit covers at each planet.
         const Quat turn = Math::Euler(view.RotationVertical(), view.RotationHorizontal(), 0);
         const Vec3 eye = center + turn * Vec3(0, 0, -(radius + view.RadiusOffset() / 2));
@@ -236,6 +241,10 @@ void FrameGeneratedBattle(benchmark::State& state) {
     state.counters["backed_away"] = share(backed);
     state.counters["labels_grown"] = share(grown);
     state.counters["unclear"] = share(unclear);
+    // Views that are not clear even as they open, and those that are not clear at some turn of the hologram's first 10
+    // degrees.
+    state.counters["opens_unclear"] = share(opensUnclear);
+    state.counters["unclear_by_10"] = share(soonUnclear);
 }
 
 // A start on the empty scene, with the check of all content (1) and without it (0). The files are in the system's
@@ -256,7 +265,9 @@ BENCHMARK(RenderFrame)->Arg(800)->Arg(3200)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(RenderFrameWithScenery)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderFrameWithSceneryLow)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerateBattle)->Unit(benchmark::kMillisecond);
-BENCHMARK(FrameGeneratedBattle)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The battles from seed 7000 on were looked at while the framing was worked on; the 10000 from seed 40000 on were not.
+BENCHMARK(FrameGeneratedBattle)->Arg(7000)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameGeneratedBattle)->Arg(40000)->Iterations(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ContentCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -10,6 +10,7 @@
 #include "framework/haptics/AndroidFeedbackConstants.h"
 #include "framework/haptics/AndroidVibrator.h"
 #include "framework/language/LanguageSnippet.h"
+#include "framework/language/UnbrokenWords.h"
 #include "framework/language/ZQBaseLanguageFileReader.h"
 #include "framework/language/ZQBaseLanguageManager.h"
 #include "framework/permissions/ZQPermissionHelperEditor.h"
@@ -19,7 +20,7 @@
 #include "framework/starter/ZQStarterAnimation.h"
 
 void RegisterFramework(StartupHooks& hooks) {
-    Types::Add<LanguageTMPSnippet, LanguageTextSnippet, LocalNotificationManager>();
+    Types::Add<LanguageTMPSnippet, LanguageTextSnippet, LocalNotificationManager, ZQ::Base::Language::UnbrokenWords>();
     Types::Add<ZQ::Ads::AdsController, ZQ::Ads::AdsConsentController, ZQ::Ads::Core::AdUnitsManager,
                ZQ::Ads::Core::AdConfigManager, ZQ::Ads::Sample::SampleController>();
     Types::Add<ZQ::Permissions::Platform::Editor::ZQPermissionEditorRequestPopUp,

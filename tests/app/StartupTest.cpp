@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/sound/SoundNames.h"
 #include "foundation/sound/SoundPlayer.h"
+#include "framework/language/UnbrokenWords.h"
 #include "platform/StoredSettings.h"
 #include "support/GameTest.h"
 
@@ -234,6 +235,20 @@ TEST_F(StartupTest, UnknownSoundsEffectsAndTemplatesAreRefusedWithTheirFileAndLi
         {"scenes/ZQStarter.yaml",
          "children: {Splash: {ZQStarter: {nextScene: Titlescreen}}}\n",
          {"scenes/ZQStarter\\.yaml:1: nextScene: scenes/Titlescreen\\.yaml is not in the content folder"}},
+        // The words that lines never split, which a translator adds to.
+        {"Vexarion/Language/UnbrokenWords.yaml",
+         "type: UnbrokenWords\nJapanese: [かんたん, タレク ヴォルンド]\n",
+         {"Vexarion/Language/UnbrokenWords\\.yaml:2: Japanese: 'タレク ヴォルンド' holds a space, at which a line may "
+          "end anyway"}},
+        {"Vexarion/Language/UnbrokenWords.yaml",
+         "type: UnbrokenWords\nJapanese:\n  - かんたん\n  - 拡\n",
+         {"Vexarion/Language/UnbrokenWords\\.yaml:4: Japanese: '拡' is too short to be split"}},
+        {"Vexarion/Language/UnbrokenWords.yaml",
+         "type: UnbrokenWords\nJapanese: [かんたん]\nChinese: [点击]\n",
+         {"Vexarion/Language/UnbrokenWords\\.yaml:3: Chinese: unknown field \\(known: ChineseSimplified, .*"}},
+        {"Vexarion/Language/UnbrokenWords.yaml",
+         "type: UnbrokenWords\nJapanese: {name: かんたん}\n",
+         {"Vexarion/Language/UnbrokenWords\\.yaml:2: Japanese: .*"}},
         // A template that code instantiates, here only once the frame rate is asked for.
         {"templates/FPSCounterOverlay.yaml",
          "active: true\n",
@@ -252,6 +267,8 @@ TEST_F(StartupTest, UnknownNamesInCodeAreRefusedWithTheirPlace) {
         const TemplateName<> missing{"templates/NoSuchPanel.yaml"};
         const TemplateName<SoundPlayer> wrongKind{"templates/sound/CueSource.yaml"};
         const SceneName noScene{"TitleScren"};
+        const AssetName<ZQ::Base::Language::UnbrokenWords> noWords{"Vexarion/Language/UnbrokenWord.yaml"};
+        const AssetName<ZQ::Base::Language::UnbrokenWords> wrongAsset{"settings/WebAddresses.yaml"};
         const std::string here = "tests/app/StartupTest.cpp:";
         EXPECT_THAT(
             [&] { Restart(); },
@@ -259,8 +276,10 @@ TEST_F(StartupTest, UnknownNamesInCodeAreRefusedWithTheirPlace) {
                 "{0}{1}: SFX_Planet_Explosio: is not a sound in the lists of templates/sound/EffectsPlayer.yaml\n"
                 "{0}{2}: templates/NoSuchPanel.yaml: is not in the content folder\n"
                 "{0}{3}: templates/sound/CueSource.yaml: holds no SoundPlayer\n"
-                "{0}{4}: TitleScren: scenes/TitleScren.yaml is not in the content folder",
-                here, line, line + 1, line + 2, line + 3))));
+                "{0}{4}: TitleScren: scenes/TitleScren.yaml is not in the content folder\n"
+                "{0}{5}: Vexarion/Language/UnbrokenWord.yaml: is not in the content folder\n"
+                "{0}{6}: settings/WebAddresses.yaml: holds no UnbrokenWords",
+                here, line, line + 1, line + 2, line + 3, line + 4, line + 5))));
     }
     Restart();
 }

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <map>
 #include <span>
+#include <string>
 
 #include "battle/info/PlanetInfo.h"
 #include "battle/info/PlanetInfoProgressTracker.h"
@@ -324,10 +326,21 @@ TEST_F(OpeningViewTest, EveryLevelShowsAllItsPlanetsWithTheirLabelsWithinTheSafe
 // Seen as circles, neither touches the other.
 bool AreApart(Rect a, Rect b) { return glm::length(a.Center() - b.Center()) >= (a.Size().y + b.Size().y) / 2; }
 
-// Of the battles below, those whose chosen view shows overlaps at the test's windows: 1 of the 6 whose planets lie so
-// that no view keeps every count off the other planets' rings all the way round the hologram's turn. They open from the
-// view with the fewest overlaps, in frame all the same.
-constexpr std::pair<int, int> CrowdedBattles[] = {{4, 1022}};
+// Of the battles below, those whose chosen view shows overlaps at the test's windows, of the 6 whose planets lie so
+// that no view keeps every count off the other planets' rings all the way round the hologram's turn. They open clear
+// all the same, and stay in frame all the way.
+constexpr std::pair<int, int> CrowdedBattles[] = {{4, 1022}, {4, 60249}};
+
+// Battles checked beside those of the seeds below: one where no view opens clear with the rings and counts taken a
+// little larger, though some do at their own sizes.
+constexpr std::pair<int, int> TightBattles[] = {{4, 60249}};
+
+// The seeds of the battles checked, from SEED0 up to but not including SEEDN when they are set: other seeds are checked
+// as a measure (the crowded ones among them then fail), and the test sums up what it saw.
+int SeedFromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread starts
+    return value ? std::stoi(value) : otherwise;
+}
 
 TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountOverAnother) {
     using namespace VX::Level::Data;
@@ -336,64 +349,91 @@ TEST_F(OpeningViewTest, QuickBattlesOpenWithEveryPlanetInFrameAndNoneOrItsCountO
                               {{1920, 1080}}, {{800, 600}},  {{2400, 1080}, 90}};
     const int difficulties = SettingsConnector::Instance()->LevelCreatorConfigurationManager()->ConfigurationsCount();
     const Template<PlanetInfo> display = Need<PlanetInfo>(Spawn("template: templates/planets/PlanetInfo.yaml"));
+    const int firstSeed = SeedFromEnvironment("SEED0", 1000);
+    const int endSeed = SeedFromEnvironment("SEEDN", 1040);
+    // How many battles first show an overlap at each turn of the hologram, in steps of 10 degrees.
+    std::map<float, int> firstOverlaps;
+    std::vector<std::pair<int, int>> battles;
     for (int difficulty = 0; difficulty < difficulties; ++difficulty) {
+        for (int seed = firstSeed; seed < endSeed; ++seed) battles.emplace_back(difficulty, seed);
+    }
+    const bool asMeasure = std::getenv("SEED0") != nullptr;  // NOLINT(concurrency-mt-unsafe): as above
+    if (!asMeasure) battles.insert(battles.end(), std::begin(TightBattles), std::end(TightBattles));
+    for (const auto& [difficulty, seed] : battles) {
         Creator::Configuration::LevelCreatorConfigurationController::ForceSetCurrentConfigurationIndex(difficulty);
-        for (int seed = 1000; seed < 1040; ++seed) {
-            Random::Seed(seed);
-            LevelDataCreator::CreateLevelData();
-            const auto level = LevelDataCreator::LevelData();
-            const Vec3 center = LevelDataExtensions::GetCenterPosition(level.get());
-            const float radius = LevelDataExtensions::GetFurthestPlanetDistanceFromPosition(level.get(), center);
-            const std::vector<OpeningView::Disc> discs = OpeningView::DiscsOf(*level, display);
+        Random::Seed(seed);
+        LevelDataCreator::CreateLevelData();
+        const auto level = LevelDataCreator::LevelData();
+        const Vec3 center = LevelDataExtensions::GetCenterPosition(level.get());
+        const float radius = LevelDataExtensions::GetFurthestPlanetDistanceFromPosition(level.get(), center);
+        const std::vector<OpeningView::Disc> discs = OpeningView::DiscsOf(*level, display);
+        SCOPED_TRACE(fmt::format("difficulty {}, seed {}", difficulty, seed));
 
-            // From each window and turn, how often a planet's ring or count lies over another planet's ring.
-            const auto overlapsFrom = [&](const LevelCameraData& view, bool mustFrame) {
-                rig->Setup(center, radius, view);
-                RunFor(1.3f);
-                SceneObject& pivot = *rig->TargetCameraTransform()->Parent();
-                int overlaps = 0;
-                FromEachWindowAndTurn(windows, pivot, pivot.LocalEulerAngles(), [&](const Window& window, float turn) {
-                    SCOPED_TRACE(fmt::format("difficulty {}, seed {}, {}x{}, turned by {}", difficulty, seed,
-                                             window.size.x, window.size.y, turn));
-                    const Vec3 up = Eye().Object()->Up();
-                    for (size_t i = 0; i < discs.size(); ++i) {
-                        const Vec3 middle = level->PlanetsData()[i]->Position();
-                        const PlanetInfoScalar& display = DisplayOf(level->PlanetsData()[i]->Population());
-                        const float growth = display.GrowthAt(PixelsOf(middle, 1));
-                        if (mustFrame) {
-                            EXPECT_TRUE(
-                                Inside(Eye().ScreenBoundsOfDisc(middle, display.Reach(growth)), Screen::SafeArea()))
-                                << "planet " << i;
-                        }
-                        const Rect ring = Eye().ScreenBoundsOfDisc(middle, display.Ring());
-                        const Rect count = Eye().ScreenBoundsOfDisc(middle + up * display.CountHeight(),
-                                                                    display.CountRadius() * growth);
-                        for (size_t other = 0; other < discs.size(); ++other) {
-                            if (other == i) continue;
-                            const auto& planet = *level->PlanetsData()[other];
-                            const Rect otherRing =
-                                Eye().ScreenBoundsOfDisc(planet.Position(), DisplayOf(planet.Population()).Ring());
-                            overlaps +=
-                                !AreApart(ring, otherRing) || (discs[i].hasCount && !AreApart(count, otherRing));
-                        }
+        // From each window, at each turn, how often a planet's ring or count lies over another planet's ring.
+        const auto overlapsFrom = [&](const LevelCameraData& view, bool mustFrame) {
+            rig->Setup(center, radius, view);
+            RunFor(1.3f);
+            SceneObject& pivot = *rig->TargetCameraTransform()->Parent();
+            std::map<float, int> overlaps;
+            FromEachWindowAndTurn(windows, pivot, pivot.LocalEulerAngles(), [&](const Window& window, float turn) {
+                SCOPED_TRACE(fmt::format("{}x{}, turned by {}", window.size.x, window.size.y, turn));
+                const Vec3 up = Eye().Object()->Up();
+                for (size_t i = 0; i < discs.size(); ++i) {
+                    const Vec3 middle = level->PlanetsData()[i]->Position();
+                    const PlanetInfoScalar& display = DisplayOf(level->PlanetsData()[i]->Population());
+                    const float growth = display.GrowthAt(PixelsOf(middle, 1));
+                    if (mustFrame) {
+                        EXPECT_TRUE(Inside(Eye().ScreenBoundsOfDisc(middle, display.Reach(growth)), Screen::SafeArea()))
+                            << "planet " << i;
                     }
-                });
-                return overlaps;
-            };
-            const LevelCameraData chosen =
-                OpeningView::Choose(discs, center, radius, level->CameraData(), Eye().FieldOfView());
-            const int overlaps = overlapsFrom(chosen, true);
-            if (std::ranges::find(CrowdedBattles, std::pair(difficulty, seed)) == std::end(CrowdedBattles)) {
-                EXPECT_EQ(overlaps, 0) << "difficulty " << difficulty << ", seed " << seed;
-            } else {
-                EXPECT_LT(overlaps, overlapsFrom(level->CameraData(), false))
-                    << "difficulty " << difficulty << ", seed " << seed << " against the generator's own view";
-                // One that has come to have a clear view is no longer crowded.
-                EXPECT_GT(OpeningView::FaultsOf(discs, center, radius, chosen, Eye().FieldOfView()), 0)
-                    << "difficulty " << difficulty << ", seed " << seed;
+                    const Rect ring = Eye().ScreenBoundsOfDisc(middle, display.Ring());
+                    const Rect count =
+                        Eye().ScreenBoundsOfDisc(middle + up * display.CountHeight(), display.CountRadius() * growth);
+                    for (size_t other = 0; other < discs.size(); ++other) {
+                        if (other == i) continue;
+                        const auto& planet = *level->PlanetsData()[other];
+                        const Rect otherRing =
+                            Eye().ScreenBoundsOfDisc(planet.Position(), DisplayOf(planet.Population()).Ring());
+                        overlaps[turn] +=
+                            !AreApart(ring, otherRing) || (discs[i].hasCount && !AreApart(count, otherRing));
+                    }
+                }
+            });
+            return overlaps;
+        };
+        const auto total = [](const std::map<float, int>& overlaps) {
+            int sum = 0;
+            for (const auto& [turn, count] : overlaps) sum += count;
+            return sum;
+        };
+        const LevelCameraData chosen =
+            OpeningView::Choose(discs, center, radius, level->CameraData(), Eye().FieldOfView());
+        const std::map<float, int> overlaps = overlapsFrom(chosen, true);
+        const auto first = std::ranges::find_if(overlaps, [](const auto& each) { return each.second > 0; });
+        if (first != overlaps.end()) ++firstOverlaps[first->first];
+
+        // Every battle opens clear, and where the view's own measure says it stays clear for some of the turn, it
+        // does so on the screen.
+        EXPECT_EQ(overlaps.at(0), 0);
+        const float clearTurn = OpeningView::ClearTurnOf(discs, center, radius, chosen, Eye().FieldOfView());
+        for (const auto& [turn, count] : overlaps) {
+            if (turn <= clearTurn) {
+                EXPECT_EQ(count, 0) << "turned by " << turn << ", clear for " << clearTurn;
             }
         }
+        if (std::ranges::find(CrowdedBattles, std::pair(difficulty, seed)) == std::end(CrowdedBattles)) {
+            EXPECT_EQ(total(overlaps), 0);
+        } else {
+            EXPECT_LT(total(overlaps), total(overlapsFrom(level->CameraData(), false)))
+                << "against the generator's own view";
+            // One that has come to have a clear view is no longer crowded.
+            EXPECT_GT(OpeningView::FaultsOf(discs, center, radius, chosen, Eye().FieldOfView()), 0);
+        }
     }
+    std::string summary;
+    for (const auto& [turn, count] : firstOverlaps) summary += fmt::format(" {} at {},", count, turn);
+    fmt::print("Of {} battles, these first overlap on screen as the hologram turns (at degrees):{}\n", battles.size(),
+               summary.empty() ? " none" : summary);
 }
 
 // A planet of a level in play, seen from so far away that its labels must grow: its count while it is held in peace,

@@ -68,6 +68,34 @@ private:
     std::string FindMistake() const override { return FindMistakeOf(Text()); }
 };
 
+// The path of an asset that code loads.
+template <class T>
+class AssetName final : public NameInCode {
+public:
+    explicit AssetName(const char* path, std::source_location place = std::source_location::current())
+        : NameInCode(path, place) {}
+
+    std::shared_ptr<T> Load() const { return Content::Load<T>(Text()); }
+
+private:
+    std::string FindMistake() const override {
+        if (!Content::Exists(Text())) return "is not in the content folder";
+        try {
+            Content::Load<T>(Text());
+            return {};
+        } catch (const ContentError& error) {
+            // The check of each file reports what is wrong within it, but not that it holds an asset of another kind.
+            if (!Content::IsCheckedAlone(Text())) return std::string("cannot be loaded: ") + error.what();
+            try {
+                Content::Load<Asset>(Text());
+            } catch (const ContentError&) {
+                return {};
+            }
+            return "holds no " + Types::NameOf(typeid(T));
+        }
+    }
+};
+
 // The path of a template that code instantiates, and the component that code takes from it.
 template <class T = SceneObject>
 class TemplateName final : public NameInCode {

@@ -144,6 +144,8 @@ struct Segmenter {
     // Whether the pieces are Chinese words, or Japanese phrases.
     bool isChinese = false;
     bool isJapanese = false;
+    // Words of the texts to come that the dictionary does not know and parts, such as names.
+    std::vector<std::string> unbroken;
 };
 
 // Chinese characters that the dictionary gives as words of their own but that lean on the word before them: particles
@@ -156,19 +158,11 @@ bool LeansBack(UChar32 character) { return LeaningBack.find(char32_t(character))
 // somewhere to end its lines.
 constexpr int MaxLeaningWord = 4;
 
-// The game's own names and terms, which the dictionary does not know and parts ("维克萨 / 里昂", "增强 / 现实"); a
-// name keeps its middle dot.
-constexpr std::string_view KnownTerms[] = {
-    "维克萨里昂",         "維克薩里昂",     "塔雷克·沃伦德", "塔雷克·沃倫德", "沃伦德", "沃倫德",
-    "奥娜·布里斯克",      "奧娜·布里斯克",  "增强现实",      "擴增實境",      "点击",   "點擊",
-    "タレク・ヴォルンド", "オナ・ブリスク", "拡張現実",      "かんたん",
-};
-
-// Makes one piece of the pieces that each of the known terms in the text falls on. `words` are the first and
+// Makes one piece of the pieces that each of the unbroken words in the text falls on. `words` are the first and
 // past-the-last characters of each piece, in order; `byteOfCharacter` where each character begins in the text.
-void JoinKnownTerms(std::vector<std::pair<int, int>>& words, const std::string& text,
-                    const std::vector<guint>& byteOfCharacter) {
-    for (std::string_view term : KnownTerms) {
+void JoinUnbrokenWords(std::vector<std::pair<int, int>>& words, const std::string& text,
+                       const std::vector<guint>& byteOfCharacter, const std::vector<std::string>& unbroken) {
+    for (std::string_view term : unbroken) {
         for (size_t at = text.find(term); at != std::string::npos; at = text.find(term, at + term.size())) {
             const auto first = int(std::ranges::lower_bound(byteOfCharacter, guint(at)) - byteOfCharacter.begin());
             const auto last =
@@ -283,7 +277,7 @@ void KeepSegmentsWhole(std::vector<Kept>& kept, const std::string& text, const S
         words.emplace_back(first, last);
         first = last;
     }
-    JoinKnownTerms(words, text, byteOfCharacter);
+    JoinUnbrokenWords(words, text, byteOfCharacter, segmenter.unbroken);
     if (segmenter.isChinese) {
         JoinLoneCharacters(words, read);
     } else {
@@ -358,16 +352,17 @@ public:
         cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
         pango_cairo_context_set_font_options(context.get(), options.get());
         pango_context_set_round_glyph_positions(context.get(), false);
-        SetLanguage("en");
+        SetLanguage("en", {});
     }
 
-    void SetLanguage(std::string_view tag) {
+    void SetLanguage(std::string_view tag, std::vector<std::string> unbrokenWords) {
         PangoLanguage* language = pango_language_from_string(std::string(tag).c_str());
         pango_context_set_language(context.get(), language);
         const bool isJapanese = pango_language_matches(language, "ja");
         for (size_t face = 0; face < std::size(Families); ++face)
             families[face] = fmt::format(fmt::runtime(Families[face]), isJapanese ? JapaneseHanFamilies : HanFamilies);
         segmenter = MakeSegmenter(pango_language_to_string(language), isJapanese);
+        if (segmenter) segmenter->unbroken = std::move(unbrokenWords);
         remembered.clear();
     }
 
@@ -626,7 +621,9 @@ PerRun<Fonts> fonts;
 
 }  // namespace
 
-void Typesetter::SetLanguage(std::string_view tag) { fonts->SetLanguage(tag); }
+void Typesetter::SetLanguage(std::string_view tag, std::vector<std::string> unbrokenWords) {
+    fonts->SetLanguage(tag, std::move(unbrokenWords));
+}
 
 std::shared_ptr<const ShapedText> Typesetter::Shape(std::string_view text, const TextFormat& format) {
     return fonts->Shape(text, format);

@@ -70,8 +70,10 @@ struct GlyphCoverage {
 class Typesetter {
 public:
     // The language of the texts to come, as a tag such as "ja": it chooses the forms of Chinese characters, and the
-    // words or phrases between which a Chinese or Japanese line may end. English to begin with.
-    static void SetLanguage(std::string_view tag);
+    // words or phrases between which a Chinese or Japanese line may end. English to begin with. `unbrokenWords` are
+    // words of those texts that a Chinese or Japanese line never splits, though the dictionary that finds the words
+    // does not know them, such as names.
+    static void SetLanguage(std::string_view tag, std::vector<std::string> unbrokenWords = {});
 
     static std::shared_ptr<const ShapedText> Shape(std::string_view text, const TextFormat& format);
 

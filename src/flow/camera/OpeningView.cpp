@@ -52,8 +52,10 @@ float Overlap(Vec2 a, float radiusOfA, Vec2 b, float radiusOfB) {
 
 // How far the view is from clear, on a screen whose half height is 1: the depths by which rings, and counts over rings,
 // overlap, and a hundred times those by which discs reach past the margins, added up; 0 for a clear view. Counting
-// stops once it is past `enough`.
-float FaultsOf(std::span<const Disc> discs, Vec3 center, float distance, Vec3 angles, float halfHeight, float enough) {
+// stops once it is past `enough`. `sizeSlack` is how much larger than its own size each disc is taken to be, and
+// `overlapWeight` what an overlap weighs, 0 to count only the discs past the margins.
+float FaultsOf(std::span<const Disc> discs, Vec3 center, float distance, Vec3 angles, float halfHeight, float enough,
+               float sizeSlack = Slack, float overlapWeight = 1) {
     const Quat turn = Math::Euler(angles);
     const Quat unturn = Math::Inverse(turn);
     const Vec3 eye = center + turn * Vec3(0, 0, -distance);
@@ -63,7 +65,7 @@ float FaultsOf(std::span<const Disc> discs, Vec3 center, float distance, Vec3 an
         const Vec3 local = unturn * (disc.center - eye);
         if (local.z <= disc.reach) return std::numeric_limits<float>::infinity();
         const float scale = 1 / (local.z * halfHeight);
-        const float slack = Slack * scale;
+        const float slack = sizeSlack * scale;
         const float growth = std::max(1.0f, disc.legiblePixelsPerUnit / (scale * ReferenceHalfHeight));
         const Vec2 middle = Vec2(local) * scale;
         const Seen each{middle, disc.ring * slack, middle + Vec2(0, disc.countHeight * scale),
@@ -72,9 +74,10 @@ float FaultsOf(std::span<const Disc> discs, Vec3 center, float distance, Vec3 an
         faults += OutOfFrame * (std::max(0.0f, std::abs(middle.x) + reach - (ReferenceAspect - Margin)) +
                                 std::max(0.0f, std::abs(middle.y) + reach - (1 - Margin)));
         for (const Seen& other : seen) {
-            faults += Overlap(each.center, each.ring, other.center, other.ring);
-            if (each.hasCount) faults += Overlap(each.count, each.countRadius, other.center, other.ring);
-            if (other.hasCount) faults += Overlap(other.count, other.countRadius, each.center, each.ring);
+            float overlap = Overlap(each.center, each.ring, other.center, other.ring);
+            if (each.hasCount) overlap += Overlap(each.count, each.countRadius, other.center, other.ring);
+            if (other.hasCount) overlap += Overlap(other.count, other.countRadius, each.center, each.ring);
+            faults += overlapWeight * overlap;
         }
         if (faults > enough) return faults;
         seen.push_back(each);
@@ -89,6 +92,24 @@ float FaultsAsItTurns(std::span<const Disc> discs, Vec3 center, float distance, 
     for (float turn = 0; turn <= HologramTurn && faults <= enough; turn += HologramTurnStep)
         faults += FaultsOf(discs, center, distance, {pitch, yaw + turn, 0}, halfHeight, enough - faults);
     return faults;
+}
+
+// Whether every disc stays within the margins all through the hologram's turn, overlaps or not.
+bool InFrameAsItTurns(std::span<const Disc> discs, Vec3 center, float distance, float pitch, float yaw,
+                      float halfHeight) {
+    for (float turn = 0; turn <= HologramTurn; turn += HologramTurnStep) {
+        if (FaultsOf(discs, center, distance, {pitch, yaw + turn, 0}, halfHeight, 0, Slack, 0) > 0) return false;
+    }
+    return true;
+}
+
+// How many of the hologram's turns in a row, from the first, the view stays clear for.
+int ClearTurns(std::span<const Disc> discs, Vec3 center, float distance, float pitch, float yaw, float halfHeight) {
+    int turns = 0;
+    for (float turn = 0; turn <= HologramTurn; turn += HologramTurnStep, ++turns) {
+        if (FaultsOf(discs, center, distance, {pitch, yaw + turn, 0}, halfHeight, 0) > 0) break;
+    }
+    return turns;
 }
 
 }  // namespace
@@ -128,6 +149,13 @@ float FaultsOf(std::span<const Disc> discs, Vec3 center, float radius, const Lev
     return FaultsAsItTurns(discs, center, radius + view.RadiusOffset() / 2, view.RotationVertical(),
                            view.RotationHorizontal(), std::tan(Math::Radians(fieldOfView) / 2),
                            std::numeric_limits<float>::infinity());
+}
+
+float ClearTurnOf(std::span<const Disc> discs, Vec3 center, float radius, const LevelCameraData& view,
+                  float fieldOfView) {
+    const int turns = ClearTurns(discs, center, radius + view.RadiusOffset() / 2, view.RotationVertical(),
+                                 view.RotationHorizontal(), std::tan(Math::Radians(fieldOfView) / 2));
+    return static_cast<float>(turns - 1) * HologramTurnStep;
 }
 
 LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius, const LevelCameraData& asked,
@@ -190,19 +218,64 @@ LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius, c
     });
     if (clear) return *clear;
 
-    // No view is clear: the one with the fewest faults, the asked-for one unless another has fewer.
-    LevelCameraData best = asked;
+    // No view stays clear: the one with the fewest faults, the asked-for one unless another has fewer, and the nearest
+    // on a tie. The faults take each disc a little larger than it is, which keeps a view that is clear as it opens
+    // from being dropped for a near miss; only a view whose discs overlap at their own sizes opens unclear.
+    LevelCameraData fewestFaults = asked;
     float fewest = FaultsOf(discs, center, radius, asked, fieldOfView);
     tryViews([&](float pitch, float yaw, float backAway) {
         const float offset = asked.RadiusOffset() * backAway;
         const float faults = faultsOf(pitch, yaw, offset, fewest);
         if (faults < fewest) {
             fewest = faults;
-            best = viewOf(pitch, yaw, offset);
+            fewestFaults = viewOf(pitch, yaw, offset);
         }
         return false;
     });
-    return best;
+    const auto opensClear = [&](const LevelCameraData& view) {
+        return FaultsOf(discs, center, radius + view.RadiusOffset() / 2,
+                        {view.RotationVertical(), view.RotationHorizontal(), 0}, halfHeight, 0, 1) == 0;
+    };
+    if (opensClear(fewestFaults)) return fewestFaults;
+
+    // That one opens unclear: of the views that open clear, even with their discs taken larger, and keep every planet
+    // in frame all the way, the one that stays clear for the most turns of the hologram, then the one with the fewest
+    // faults, and the nearest on a tie.
+    std::optional<LevelCameraData> longest;
+    int most = 0;
+    fewest = std::numeric_limits<float>::infinity();
+    tryViews([&](float pitch, float yaw, float backAway) {
+        const float offset = asked.RadiusOffset() * backAway;
+        const int turns = ClearTurns(discs, center, radius + offset / 2, pitch, yaw, halfHeight);
+        if (turns == 0 || turns < most) return false;
+        if (!InFrameAsItTurns(discs, center, radius + offset / 2, pitch, yaw, halfHeight)) return false;
+        const float faults =
+            faultsOf(pitch, yaw, offset, turns > most ? std::numeric_limits<float>::infinity() : fewest);
+        if (turns > most || faults < fewest) {
+            most = turns;
+            fewest = faults;
+            longest = viewOf(pitch, yaw, offset);
+        }
+        return false;
+    });
+    if (longest) return *longest;
+
+    // None does with the discs taken larger: the one with the fewest faults of those that open clear at their own sizes
+    // and keep every planet in frame all the way, and the fewest-faults view only if not one opens clear.
+    std::optional<LevelCameraData> atOwnSizes;
+    fewest = std::numeric_limits<float>::infinity();
+    tryViews([&](float pitch, float yaw, float backAway) {
+        const float offset = asked.RadiusOffset() * backAway;
+        if (FaultsOf(discs, center, radius + offset / 2, {pitch, yaw, 0}, halfHeight, 0, 1) > 0) return false;
+        if (!InFrameAsItTurns(discs, center, radius + offset / 2, pitch, yaw, halfHeight)) return false;
+        const float faults = faultsOf(pitch, yaw, offset, fewest);
+        if (!atOwnSizes || faults < fewest) {
+            fewest = faults;
+            atOwnSizes = viewOf(pitch, yaw, offset);
+        }
+        return false;
+    });
+    return atOwnSizes.value_or(fewestFaults);
 }
 
 }  // namespace OpeningView

@@ -40,12 +40,20 @@ std::vector<Disc> DiscsOf(const VX::Level::Data::LevelData& level, const Templat
 // The view that `asked` gives when, on a 16:9 screen, every planet lies whole within it with its labels, and neither a
 // planet's ring nor its count overlaps another planet's ring, from there and as the hologram turns the camera on by up
 // to 60 degrees; otherwise the nearest view that does, at a pitch of 10 to 30 degrees and a yaw of -30 to 30 if one
-// does, else turned further round, else further back, else steeper. When none does, the view with the fewest faults
-// (see FaultsOf) of those and `asked`, the nearest of them on a tie. Narrower screens see the same width and wider ones
-// the same height, so they see at least as much. `radius` is how far the furthest planet lies from `center`, and the
-// camera opens as far as the orbit camera's overview puts it.
+// does, else turned further round, else further back, else steeper. Some battles have their planets so that no view
+// stays clear all the way: then the one with the fewest faults (see FaultsOf) of those and `asked`, unless its planets
+// overlap as it opens, when it is the one of those that open clear and keep every planet in frame which stays clear for
+// longest, then has the fewest faults, or if none opens clear with its discs taken larger, the one with the fewest
+// faults of those that open clear at their own sizes and keep every planet in frame; the nearest of them on a tie.
+// Narrower screens see the same width and wider ones the same height, so they see at least as much. `radius` is how far
+// the furthest planet lies from `center`, and the camera opens as far as the orbit camera's overview puts it.
 VX::Level::Data::LevelCameraData Choose(std::span<const Disc> discs, Vec3 center, float radius,
                                         const VX::Level::Data::LevelCameraData& asked, float fieldOfView);
+
+// For how many degrees of the hologram's turn `view` stays clear, in steps of 5 up to HologramTurn; below 0 when it
+// does not open clear.
+float ClearTurnOf(std::span<const Disc> discs, Vec3 center, float radius, const VX::Level::Data::LevelCameraData& view,
+                  float fieldOfView);
 
 // How far `view` is from clear, 0 when it is: on a screen whose half height is 1, the depths by which rings, and counts
 // over rings, overlap, and a hundred times those by which planets and labels reach past the screen's margins, added up

@@ -1,8 +1,11 @@
 #include "framework/language/ZQBaseLanguageManager.h"
 
+#include "engine/content/Node.h"
+#include "engine/core/Log.h"
 #include "engine/core/Translation.h"
 #include "engine/ui/Typesetter.h"
 #include "framework/base/ZQBase.h"
+#include "framework/language/UnbrokenWords.h"
 #include "framework/language/ZQBaseLanguageChecker.h"
 #include "framework/language/ZQBaseLanguageTagToName.h"
 
@@ -61,8 +64,18 @@ void ZQBaseLanguageManager::InstallTranslator() {
 }
 
 ZQBaseLanguageManager::ZQBaseLanguageManager() : language(Services::ZQBaseLanguageChecker::GetLanguage()) {
+    LayOutTextsIn(language);
+}
+
+void ZQBaseLanguageManager::LayOutTextsIn(ZQBaseLanguage language) {
     // Texts are laid out by the rules of their language, and Chinese characters take its forms.
-    Typesetter::SetLanguage(TagOf(language));
+    std::vector<std::string> unbrokenWords;
+    try {
+        unbrokenWords = UnbrokenWords::Load()->Of(language);
+    } catch (const ContentError& error) {  // which the start-up check of the content reports
+        Log::Error("Lines may split the game's own words: {}", error.what());
+    }
+    Typesetter::SetLanguage(TagOf(language), std::move(unbrokenWords));
 }
 
 void ZQBaseLanguageManager::LoadModuleLanguage(const std::string& moduleKey, std::function<void()> onComplete) {

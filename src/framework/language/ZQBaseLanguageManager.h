@@ -26,6 +26,9 @@ public:
 
     ZQBaseLanguageManager();
 
+    // Has the text layout follow the rules of the language, and keep the game's own words in it whole.
+    static void LayOutTextsIn(ZQBaseLanguage language);
+
     ZQBaseLanguage Language() const { return language; }
 
     // Reads the module in the background, once. `onComplete` runs at once if it is loaded already; otherwise it takes
