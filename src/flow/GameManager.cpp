@@ -74,6 +74,11 @@ void GameManager::LateUpdate() { levelController->LateExecuteLevel(); }
 
 void GameManager::SceneLoader_OnLoadingAnimationInComplete() { levelController->UnloadLevel(); }
 
+// A tool's jump to a battle goes through whatever stages the scene passes on the way without checking them.
+void GameManager::EnterStage(GameStage to, std::string_view cause) {
+    isSkippingToBattle ? stage.Skip(to) : stage.Enter(to, cause);
+}
+
 void GameManager::OnDestroyed() {
     if (instance != this) return;  // it never started
 
