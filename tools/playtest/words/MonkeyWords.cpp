@@ -129,12 +129,12 @@ private:
 // Taps its way back to the title screen from wherever the monkey has left the game.
 void GoHome(Playtest& playtest) {
     constexpr int Patience = 180;  // in seconds; a finale has to be waited out
-    // The first of these that is there is tapped.
+    // The first of these that is there is tapped. The hologram in AR has no menu; its back button leads to one.
     constexpr const char* WaysOut[] = {
         "CloseConsole", "ConsentAccept", "PermissionAllow",     "ReviewNeutral",
         "ErrorClose",   "ARClose",       "ReinforcementsClose", "DifficultyClose",
         "OfferNo",      "CutsceneClose", "CutsceneScreen",      "ReturnHome",
-        "Home",         "Settings",
+        "Home",         "Settings",      "LevelsBack",
     };
 
     for (int second = 0; second < Patience; ++second) {
