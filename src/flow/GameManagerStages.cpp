@@ -271,7 +271,8 @@ void GameManager::LevelController_OnLevelComplete(bool humanPlayerWon) {
     // would stand over whatever comes next.
     if (uiExitLevelSequence->IsLeavingLevel()) return;
 
-    EnterStage(GameStage::Result, humanPlayerWon ? "a victory" : "a defeat");
+    // Under the curtain that falls for the title screen the battle still counts, and the scene goes all the same.
+    if (!stage.Is(GameStage::Closing)) EnterStage(GameStage::Result, humanPlayerWon ? "a victory" : "a defeat");
     const int levelIndex = levelController->LevelIndex();
     gamePause->Pause();
     VXAnalytics::LogLevelOverEvent(levelIndex, humanPlayerWon);  // it looks at the progress from before the win
