@@ -74,7 +74,8 @@ void GameManager::LateUpdate() { levelController->LateExecuteLevel(); }
 
 void GameManager::SceneLoader_OnLoadingAnimationInComplete() { levelController->UnloadLevel(); }
 
-// A tool's jump to a battle goes through whatever stages the scene passes on the way without checking them.
+// A tool's jump to a battle leaves whatever the scene was doing on its way, such as a satellite coming back. So the
+// stages are not checked from the jump until the battle begins.
 void GameManager::EnterStage(GameStage to, std::string_view cause) {
     isSkippingToBattle ? stage.Skip(to) : stage.Enter(to, cause);
 }

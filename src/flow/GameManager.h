@@ -55,7 +55,7 @@ public:
     GameStage Stage() const { return stage.Current(); }
 
     // For tools and tests: leaves whatever stage the scene is in and empties it, so that a level can be loaded
-    // directly.
+    // directly. The stage is Start, and is not checked until the battle begins.
     void SkipToBattle();
 
 private:

@@ -202,6 +202,7 @@ void GameManager::GameController_OnReadyToLoadLevel() {
 
 void GameManager::GameplayController_OnGameplayStarted() {
     EnterStage(GameStage::Battle, "the level may be played");
+    isSkippingToBattle = false;
     DialogController::Instance()->TryStartLevelDialog(DialogStandardEvents::LevelStart);
     GetPanel<UIPanelSettings>()->ShowPreGameLayout(false);
     ToggleSettingsButton(true);
@@ -232,7 +233,6 @@ void GameManager::SkipToBattle() {
     hologramLevelController->UnloadCurrentLevelAndVisualsInstantly();
     gamePause->InstantUnpause();
     stage.Skip(GameStage::Start);
-    isSkippingToBattle = false;
 }
 
 // Restarting
