@@ -41,6 +41,7 @@ void GameManager::Start() {
     levelController = std::make_unique<::LevelController>();
     levelController->Initialize();
     levelController->OnLevelComplete.Add(this, &GameManager::LevelController_OnLevelComplete);
+    levelController->OnLevelLoading.Add(this, &GameManager::LevelController_OnLevelLoading);
     levelController->OnHumanPlayerExecutedMove.Add(this, &GameManager::LevelController_OnHumanPlayerExecutedMove);
     hologramLevelController = std::make_unique<::HologramLevelController>();
     hologramLevelController->Initialize();
@@ -76,6 +77,15 @@ void GameManager::SceneLoader_OnLoadingAnimationInComplete() { levelController->
 
 // A tool's jump to a battle leaves whatever the scene was doing on its way, such as a satellite coming back. So the
 // stages are not checked from the jump until the battle begins.
+// The flow loads a level only at the start. Any other load is a tool's or a test's, a jump to a battle as SkipToBattle
+// makes.
+void GameManager::LevelController_OnLevelLoading() {
+    if (stage.Is(GameStage::Start)) return;
+
+    isSkippingToBattle = true;
+    stage.Skip(GameStage::Start);
+}
+
 void GameManager::EnterStage(GameStage to, std::string_view cause) {
     isSkippingToBattle ? stage.Skip(to) : stage.Enter(to, cause);
 }

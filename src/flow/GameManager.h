@@ -68,6 +68,7 @@ private:
     void OnDestroyed() override;
     void SceneLoader_OnLoadingAnimationInComplete();
     void EnterStage(GameStage to, std::string_view cause);
+    void LevelController_OnLevelLoading();
 
     template <class Panel>
     void Show() {
