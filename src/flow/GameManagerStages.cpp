@@ -269,7 +269,7 @@ void GameManager::UIExitLevelSequence_OnFadedInForLevelRestart() {
 void GameManager::LevelController_OnLevelComplete(bool humanPlayerWon) {
     // A battle decided behind the fade that leaves it is reloaded or unloaded once the screen is covered. Its result
     // would stand over whatever comes next.
-    if (uiExitLevelSequence->IsLeavingLevel()) return;
+    if (stage.Is(GameStage::Leaving)) return;
 
     // Under the curtain that falls for the title screen the battle still counts, and the scene goes all the same.
     if (!stage.Is(GameStage::Closing)) EnterStage(GameStage::Result, humanPlayerWon ? "a victory" : "a defeat");
