@@ -37,9 +37,13 @@ public:
 
 private:
     // A battle's result stops time within a second; one that stands with time running lets the battle go on under it.
+    // It stands only in the stage of the result, or under the curtain to the title screen.
     void CheckThatTheResultStopsTime() {
-        if (playtest.Read("/panels/UIPanelVictoryDefeat") == Json("Showing") && playtest.Read("/timeScale") == Json(1))
-            throw Failure("the result panel stands with time running");
+        if (playtest.Read("/panels/UIPanelVictoryDefeat") != Json("Showing")) return;
+        if (playtest.Read("/timeScale") == Json(1)) throw Failure("the result panel stands with time running");
+        const Json stage = playtest.Read("/stage").value_or(Json());
+        if (stage != Json("Result") && stage != Json("Closing"))
+            throw Failure("the result panel stands in the stage " + stage.dump());
     }
 
     void Act() {
