@@ -2,6 +2,7 @@
 
 #include "battle/reinforcements/ReinforcementManager.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "flow/GameController.h"
 #include "flow/GamePause.h"
 #include "flow/hologram/HologramLevelController.h"
@@ -75,17 +76,15 @@ void GameManager::LateUpdate() { levelController->LateExecuteLevel(); }
 
 void GameManager::SceneLoader_OnLoadingAnimationInComplete() { levelController->UnloadLevel(); }
 
-// A tool's jump to a battle leaves whatever the scene was doing on its way, such as a satellite coming back. So the
-// stages are not checked from the jump until the battle begins.
-// The flow loads a level only at the start. Any other load is a tool's or a test's, a jump to a battle as SkipToBattle
-// makes.
+// The flow loads a level only at the start. A tool or a test that loads one directly jumps there first, through
+// SkipToBattle; a load in any other stage is a fault of the flow.
 void GameManager::LevelController_OnLevelLoading() {
-    if (stage.Is(GameStage::Start)) return;
-
-    isSkippingToBattle = true;
-    stage.Skip(GameStage::Start);
+    if (!stage.Is(GameStage::Start))
+        Log::Error("The game scene cannot load a level in stage {}", EnumName(stage.Current()));
 }
 
+// A tool's jump to a battle leaves whatever the scene was doing on its way, such as a satellite coming back. So the
+// stages are not checked from the jump until the battle begins.
 void GameManager::EnterStage(GameStage to, std::string_view cause) {
     isSkippingToBattle ? stage.Skip(to) : stage.Enter(to, cause);
 }
