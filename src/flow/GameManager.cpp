@@ -43,6 +43,7 @@ void GameManager::Start() {
     levelController->Initialize();
     levelController->OnLevelComplete.Add(this, &GameManager::LevelController_OnLevelComplete);
     levelController->OnLevelLoading.Add(this, &GameManager::LevelController_OnLevelLoading);
+    levelController->OnLevelUnloading.Add(this, &GameManager::LevelController_OnLevelUnloading);
     levelController->OnHumanPlayerExecutedMove.Add(this, &GameManager::LevelController_OnHumanPlayerExecutedMove);
     hologramLevelController = std::make_unique<::HologramLevelController>();
     hologramLevelController->Initialize();
@@ -83,8 +84,11 @@ void GameManager::LevelController_OnLevelLoading() {
         Log::Error("The game scene cannot load a level in stage {}", EnumName(stage.Current()));
 }
 
+// A jump whose battle never begins ends with its level.
+void GameManager::LevelController_OnLevelUnloading() { isSkippingToBattle = false; }
+
 // A tool's jump to a battle leaves whatever the scene was doing on its way, such as a satellite coming back. So the
-// stages are not checked from the jump until the battle begins.
+// stages are not checked from the jump until the battle begins, or its level is unloaded.
 void GameManager::EnterStage(GameStage to, std::string_view cause) {
     isSkippingToBattle ? stage.Skip(to) : stage.Enter(to, cause);
 }

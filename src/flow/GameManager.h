@@ -55,7 +55,7 @@ public:
     GameStage Stage() const { return stage.Current(); }
 
     // For tools and tests: leaves whatever stage the scene is in and empties it, so that a level can be loaded
-    // directly. The stage is Start, and is not checked until the battle begins.
+    // directly. The stage is Start, and is not checked until the battle begins or the level is unloaded.
     void SkipToBattle();
 
 private:
@@ -69,6 +69,7 @@ private:
     void SceneLoader_OnLoadingAnimationInComplete();
     void EnterStage(GameStage to, std::string_view cause);
     void LevelController_OnLevelLoading();
+    void LevelController_OnLevelUnloading();
 
     template <class Panel>
     void Show() {

@@ -224,8 +224,8 @@ void GameManager::TogglePlanetSelection(bool enable) {
 }
 
 void GameManager::SkipToBattle() {
-    isSkippingToBattle = true;
     levelController->UnloadLevel();
+    isSkippingToBattle = true;
     HidePanelsInstantly();
     ToggleQuickBattleButtons(false);
     // After the panels, since hiding the result calls the satellite back.
@@ -338,7 +338,10 @@ void GameManager::PanelVictoryDefeat_OnPanelHidden() {
 // Leaving a level
 
 void GameManager::GoBackToTitleScreen() {
-    if (instance) instance->EnterStage(GameStage::Closing, "Home");
+    if (instance) {
+        instance->isSkippingToBattle = false;  // the scene goes, whatever a jump left running
+        instance->EnterStage(GameStage::Closing, "Home");
+    }
     RuntimeDataManager::SetTitleScreenSkipsToGameSelection(true);
     SceneLoader::LoadScene(SceneNames::TitleScreen);
 }

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "flow/GameController.h"
+#include "flow/GameManager.h"
 #include "flow/GameStage.h"
+#include "levels/LevelController.h"
+#include "support/BattleTest.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -52,6 +56,36 @@ TEST(GameStageTest, ARefusedMoveIsLoggedWithItsCauseAndStillMade) {
     stage.Skip(Battle);
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
     EXPECT_TRUE(stage.Is(Battle));
+}
+
+struct Stages : BattleTest {
+    static GameStage Stage() { return GameManager::Instance()->Stage(); }
+
+    const std::string Duel =
+        "planets:\n- {id: 0, type: Planet_03_Moon, at: 0, owner: Player_1, ships: 30, start: true}\n"
+        "- {id: 1, type: Planet_03_Moon, at: [20, 0, 0], owner: Player_2, ships: 20}\n";
+};
+
+// The way that tests and playtests fail on it: a refused move in the running scene is an error in the log. A tool's
+// jump whose battle never begins is unchecked only until its level goes.
+TEST_F(Stages, ARefusedMoveOfTheSceneIsLoggedOnceAJumpsLevelIsGone) {
+    Load(Duel);
+    EXPECT_EQ(Stage(), GameStage::Start);
+    Level().UnloadLevel();
+
+    // The satellite comes back as though a level had been left, from a start that nothing left.
+    GameManager::Instance()->GameController()->ShowSatelliteFromBehindCamera();
+    ASSERT_LT(SecondsUntil([] { return Stage() == GameStage::Hologram; }), 20);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("The game scene cannot go from stage Start to Hologram (the satellite is back)"));
+}
+
+TEST_F(Stages, ALevelLoadedOutsideTheStartIsLogged) {
+    Play(Duel);
+    ASSERT_LT(SecondsUntil([] { return Stage() == GameStage::Battle; }), 20);
+
+    Level().ReloadLevel();  // not through a restart, which goes back to the start
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("The game scene cannot load a level in stage Battle"));
 }
 
 }  // namespace
