@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <span>
+
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "flow/GameStage.h"
@@ -16,26 +19,37 @@ using enum GameStage;
 
 struct StageMove {
     GameStage from, to;
-    bool allowed;
 };
 
-// The flow's own ways, and the shortcuts that only a fault would take.
-constexpr StageMove Moves[] = {
-    {Placement, Hologram, true}, {Hologram, Placement, true}, {Hologram, Start, true},    {Start, Battle, true},
-    {Start, Result, true},       {Battle, Result, true},      {Battle, Start, true},      {Battle, Leaving, true},
-    {Result, Start, true},       {Result, Leaving, true},     {Leaving, Start, true},     {Leaving, Hologram, true},
-    {Placement, Closing, true},  {Result, Closing, true},     {Leaving, Closing, true},
-
-    {Placement, Start, false},   {Placement, Battle, false},  {Hologram, Battle, false},  {Hologram, Result, false},
-    {Hologram, Leaving, false},  {Start, Hologram, false},    {Battle, Hologram, false},  {Battle, Placement, false},
-    {Result, Battle, false},     {Result, Hologram, false},   {Result, Result, false},    {Leaving, Result, false},
-    {Leaving, Battle, false},    {Battle, Battle, false},     {Closing, Hologram, false}, {Closing, Closing, false},
+// Every way that the flow goes, the title screen's among them.
+constexpr StageMove Allowed[] = {
+    {Placement, Hologram}, {Hologram, Placement}, {Hologram, Start},   {Start, Battle},      {Start, Result},
+    {Start, Leaving},      {Battle, Result},      {Battle, Start},     {Battle, Leaving},    {Result, Start},
+    {Result, Leaving},     {Leaving, Start},      {Leaving, Hologram}, {Placement, Closing}, {Hologram, Closing},
+    {Start, Closing},      {Battle, Closing},     {Result, Closing},   {Leaving, Closing},
 };
 
+// The shortcuts that only a fault would take.
+constexpr StageMove Refused[] = {
+    {Placement, Start}, {Placement, Battle},  {Hologram, Battle},  {Hologram, Result}, {Hologram, Leaving},
+    {Start, Hologram},  {Battle, Hologram},   {Battle, Placement}, {Result, Battle},   {Result, Hologram},
+    {Result, Result},   {Leaving, Result},    {Leaving, Battle},   {Battle, Battle},   {Closing, Hologram},
+    {Closing, Closing}, {Closing, Placement}, {Start, Start},
+};
+
+bool Lists(std::span<const StageMove> moves, GameStage from, GameStage to) {
+    return std::ranges::any_of(moves, [&](const StageMove& move) { return move.from == from && move.to == to; });
+}
+
+// Every pair of stages, so that a move that the table gains or loses fails the test.
 TEST(GameStageTest, TheTableAllowsTheFlowsWaysAndNoOthers) {
-    for (const StageMove& move : Moves) {
-        EXPECT_EQ(GameStageMachine::Allows(move.from, move.to), move.allowed)
-            << EnumName(move.from) << " to " << EnumName(move.to);
+    for (const StageMove& move : Refused) ASSERT_FALSE(Lists(Allowed, move.from, move.to)) << EnumName(move.from);
+
+    for (const GameStage from : EnumValues<GameStage>()) {
+        for (const GameStage to : EnumValues<GameStage>()) {
+            EXPECT_EQ(GameStageMachine::Allows(from, to), Lists(Allowed, from, to))
+                << EnumName(from) << " to " << EnumName(to);
+        }
     }
 }
 
