@@ -2,6 +2,7 @@
 
 #include "battle/reinforcements/ReinforcementManager.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "flow/GameController.h"
 #include "flow/GamePause.h"
 #include "flow/hologram/HologramLevelController.h"
@@ -41,6 +42,8 @@ void GameManager::Start() {
     levelController = std::make_unique<::LevelController>();
     levelController->Initialize();
     levelController->OnLevelComplete.Add(this, &GameManager::LevelController_OnLevelComplete);
+    levelController->OnLevelLoading.Add(this, &GameManager::LevelController_OnLevelLoading);
+    levelController->OnLevelUnloading.Add(this, &GameManager::LevelController_OnLevelUnloading);
     levelController->OnHumanPlayerExecutedMove.Add(this, &GameManager::LevelController_OnHumanPlayerExecutedMove);
     hologramLevelController = std::make_unique<::HologramLevelController>();
     hologramLevelController->Initialize();
@@ -73,6 +76,22 @@ void GameManager::Update() {
 void GameManager::LateUpdate() { levelController->LateExecuteLevel(); }
 
 void GameManager::SceneLoader_OnLoadingAnimationInComplete() { levelController->UnloadLevel(); }
+
+// The flow loads a level only at the start. A tool or a test that loads one directly jumps there first, through
+// SkipToBattle; a load in any other stage is a fault of the flow.
+void GameManager::LevelController_OnLevelLoading() {
+    if (!stage.Is(GameStage::Start))
+        Log::Error("The game scene cannot load a level in stage {}", EnumName(stage.Current()));
+}
+
+// A jump whose battle never begins ends with its level.
+void GameManager::LevelController_OnLevelUnloading() { isSkippingToBattle = false; }
+
+// A tool's jump to a battle leaves whatever the scene was doing on its way, such as a satellite coming back. So the
+// stages are not checked from the jump until the battle begins, or its level is unloaded.
+void GameManager::EnterStage(GameStage to, std::string_view cause) {
+    isSkippingToBattle ? stage.Skip(to) : stage.Enter(to, cause);
+}
 
 void GameManager::OnDestroyed() {
     if (instance != this) return;  // it never started

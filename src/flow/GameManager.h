@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "flow/GameStage.h"
 #include "ui/framework/UIPanelManager.h"
 
 class FXAndSFXManager;
@@ -22,8 +23,8 @@ class LevelData;
 // Runs the game scene: it owns the scene's controllers, drives them in a fixed order every frame, and is where all
 // other code finds them. Its object is the world root.
 //
-// It keeps no stage of its own. The scene moves on through its handlers of the controllers' and the panels' events,
-// which are in GameManagerStages.cpp, GameManagerMenus.cpp and GameManagerRewards.cpp.
+// It holds the scene's stage, which its handlers of the controllers' and the panels' events move on (they are in
+// GameManagerStages.cpp, GameManagerMenus.cpp and GameManagerRewards.cpp).
 class GameManager final : public Component {
 public:
     // Null before the manager has started and after it is destroyed.
@@ -51,9 +52,10 @@ public:
     Panel* GetPanel() const {
         return uiPanelManager->GetPanel<Panel>();
     }
+    GameStage Stage() const { return stage.Current(); }
 
     // For tools and tests: leaves whatever stage the scene is in and empties it, so that a level can be loaded
-    // directly.
+    // directly. The stage is Start, and is not checked until the battle begins or the level is unloaded.
     void SkipToBattle();
 
 private:
@@ -65,6 +67,9 @@ private:
     void LateUpdate() override;
     void OnDestroyed() override;
     void SceneLoader_OnLoadingAnimationInComplete();
+    void EnterStage(GameStage to, std::string_view cause);
+    void LevelController_OnLevelLoading();
+    void LevelController_OnLevelUnloading();
 
     template <class Panel>
     void Show() {
@@ -166,5 +171,7 @@ private:
     std::unique_ptr<::TutorialController> tutorialController;
     std::unique_ptr<::GameCompletionTracker> gameCompletionTracker;
     std::unique_ptr<::GamePause> gamePause;
+    GameStageMachine stage;
+    bool isSkippingToBattle = false;
     int levelIndexToLoad = 0;  // of the hologram that was last chosen; 0 for a quick battle
 };

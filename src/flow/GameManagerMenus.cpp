@@ -159,6 +159,7 @@ void GameManager::UIPanelSettings_OnButtonLevelSelectClicked() {
     VXAnalytics::LogLevelQuit(levelController->LevelIndex());
     DialogController::Instance()->TryStopDialog();
     tutorialController->StopGameplayTutorial();
+    EnterStage(GameStage::Leaving, "the menu's level select");
     uiExitLevelSequence->StartReturnToLevelSelectSequence();
 }
 

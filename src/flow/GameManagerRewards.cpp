@@ -108,12 +108,14 @@ void GameManager::PanelInGameAdvertisement_OnYesButtonClicked() {
 
 void GameManager::PanelInGameAdvertisement_OnNoButtonClicked() {
     VXAnalytics::LogReinforcementsChoiceEvent(VXAnalyticsEvents::ParamAccessPointLevelRestart, false);
+    EnterStage(GameStage::Leaving, "the restart offer declined");
     uiExitLevelSequence->StartGameRestartSequence();
 }
 
 bool GameManager::TryRestartLevelIfGameAdvertisementPanelIsShowing() {
     if (!GetPanel<UIPanelInGameAdvertisement>()->IsShowing()) return false;
 
+    EnterStage(GameStage::Leaving, "the restart offer's advertisement is over");
     uiExitLevelSequence->StartGameRestartSequence();
     return true;
 }

@@ -96,6 +96,7 @@ void GameManager::GameController_OnSatelliteInitiallyFlewToARIndicator() {
 }
 
 void GameManager::BeginHologramLevelFlow() {
+    EnterStage(GameStage::Hologram, "the world is placed and the satellite has arrived");
     hologramLevelController->SpawnMainHologramPlanet(/*showModel=*/true, /*showCoreFX=*/true);
     gameController->PrepareForHologramFlow();
 }
@@ -148,6 +149,7 @@ void GameManager::UIPanelLevelSelection_OnUnlockingSequenceDone() {
 
 // AR only: the flow handler goes back to looking for a surface.
 void GameManager::UIPanelLevelSelection_OnButtonBackClicked() {
+    EnterStage(GameStage::Placement, "the back button of the hologram");
     skyboxController->ToggleSkybox(false);
     hologramLevelController->UnloadCurrentLevelAndVisualsInstantly();
     ToggleSettingsButton(true);
@@ -183,6 +185,7 @@ void GameManager::HologramLevelController_OnPlayerHologramPlanetTapped(int level
         if (selection->IsVisuallyBusy()) return;
         if (selection->IsShowing()) selection->HidePanel(false);  // unless the level's film took it away
     }
+    EnterStage(GameStage::Start, "a tap on the hologram");
     Hide<UIPanelReinforcement>();
     ToggleQuickBattleButtons(false);
     if (!IsAR()) ToggleSettingsButton(false);
@@ -198,6 +201,8 @@ void GameManager::GameController_OnReadyToLoadLevel() {
 }
 
 void GameManager::GameplayController_OnGameplayStarted() {
+    EnterStage(GameStage::Battle, "the level may be played");
+    isSkippingToBattle = false;
     DialogController::Instance()->TryStartLevelDialog(DialogStandardEvents::LevelStart);
     GetPanel<UIPanelSettings>()->ShowPreGameLayout(false);
     ToggleSettingsButton(true);
@@ -220,12 +225,14 @@ void GameManager::TogglePlanetSelection(bool enable) {
 
 void GameManager::SkipToBattle() {
     levelController->UnloadLevel();
+    isSkippingToBattle = true;
     HidePanelsInstantly();
     ToggleQuickBattleButtons(false);
     // After the panels, since hiding the result calls the satellite back.
     gameController->SkipSatelliteFlight();
     hologramLevelController->UnloadCurrentLevelAndVisualsInstantly();
     gamePause->InstantUnpause();
+    stage.Skip(GameStage::Start);
 }
 
 // Restarting
@@ -240,6 +247,7 @@ void GameManager::OnButtonRestartClicked() {
 }
 
 void GameManager::RestartCurrentLevel() {
+    EnterStage(GameStage::Start, "a restart");
     gamePause->Unpause();
     GetPanel<UIPanelInGame>()->ResetPanel();
     gameController->RestartGameFlow();
@@ -261,8 +269,10 @@ void GameManager::UIExitLevelSequence_OnFadedInForLevelRestart() {
 void GameManager::LevelController_OnLevelComplete(bool humanPlayerWon) {
     // A battle decided behind the fade that leaves it is reloaded or unloaded once the screen is covered. Its result
     // would stand over whatever comes next.
-    if (uiExitLevelSequence->IsLeavingLevel()) return;
+    if (stage.Is(GameStage::Leaving)) return;
 
+    // Under the curtain that falls for the title screen the battle still counts, and the scene goes all the same.
+    if (!stage.Is(GameStage::Closing)) EnterStage(GameStage::Result, humanPlayerWon ? "a victory" : "a defeat");
     const int levelIndex = levelController->LevelIndex();
     gamePause->Pause();
     VXAnalytics::LogLevelOverEvent(levelIndex, humanPlayerWon);  // it looks at the progress from before the win
@@ -302,6 +312,7 @@ void GameManager::PanelVictoryDefeat_OnTryAgainButtonPressed() {
     if (IsQuickBattle()) return OnButtonRestartClicked();
 
     gamePause->Unpause();
+    EnterStage(GameStage::Leaving, "Try Again");
     ReplaceLevelWithCore();
 }
 
@@ -309,6 +320,7 @@ void GameManager::PanelVictoryDefeat_OnNextBattleButtonPressed() {
     ZQ::StoreReviewRequester::StoreReviewRequester::TryRequestStoreReview();
     ResumeMusic();
     gamePause->Unpause();
+    EnterStage(GameStage::Leaving, "Next Battle");
     ReplaceLevelWithCore();
     if (IsQuickBattle()) LevelDataCreator::CreateLevelData();
 }
@@ -326,6 +338,10 @@ void GameManager::PanelVictoryDefeat_OnPanelHidden() {
 // Leaving a level
 
 void GameManager::GoBackToTitleScreen() {
+    if (instance) {
+        instance->isSkippingToBattle = false;  // the scene goes, whatever a jump left running
+        instance->EnterStage(GameStage::Closing, "Home");
+    }
     RuntimeDataManager::SetTitleScreenSkipsToGameSelection(true);
     SceneLoader::LoadScene(SceneNames::TitleScreen);
 }
@@ -355,6 +371,7 @@ void GameManager::UIExitLevelSequence_OnFadedOut() {
 
 // The satellite only ever comes back after a level was left.
 void GameManager::GameController_OnSatelliteEnteredScene() {
+    EnterStage(GameStage::Hologram, "the satellite is back");
     hologramLevelController->ShowMainHologramPlanetModel();
     gameController->PrepareForHologramFlow();
     if (!IsAR()) Show<UIPanelReinforcement>();

@@ -127,13 +127,18 @@ TEST_F(Levels, ABattleRaisesItsStagesInOrderAndAReloadStartsAfresh) {
     Level().OnLevelComplete.Add(this, [&](bool won) { heard += won ? "won " : "lost "; });
     Level().OnLevelUnloading.Add(this, [&] { heard += "unloading "; });
 
-    Play(Duel);
+    // A reload at the start, as a restart makes, unloads the level first.
+    Load(Duel);
+    Level().ReloadLevel();
+    ASSERT_LT(SecondsUntil([] { return Level().IsLevelPlaying(); }), 20);
     Level().MoveSpaceshipGroup(Enemy, 0, 1);  // it has no ships there
     Level().MoveSpaceshipGroup(Human, 0, 1);
     ASSERT_LT(SecondsUntil([] { return Level().IsLevelCompleted(); }), 120);
 
+    // After the result the flow loads no level, so the test jumps back to the start as the tools do.
+    GameManager::Instance()->SkipToBattle();
     Level().ReloadLevel();
-    EXPECT_EQ(heard, "loading loaded moved finished won unloading loading ");
+    EXPECT_EQ(heard, "loading unloading loading loaded moved finished won unloading loading ");
     EXPECT_FALSE(Level().IsLevelCompleted());
     EXPECT_EQ(PlanetAt(1)->OwnerName(), Enemy);
 }
@@ -144,6 +149,7 @@ TEST_F(Levels, UnloadingAtAnyMomentLeavesNothingBehind) {
                                  "- {id: 2, type: Planet_03_Moon, at: [0, 0, 20], owner: Player_3, ships: 9, "
                                  "fate: [{from: Dying, to: Dead, after: 9}]}");
     const auto playAndUnload = [&](int frames) {
+        GameManager::Instance()->SkipToBattle();  // from wherever the last round left the stage
         Level().LoadLevel(level.get());
         for (int frame = 0; frame < frames; ++frame) {
             StepFrame(0.1f);

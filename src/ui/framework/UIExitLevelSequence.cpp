@@ -21,17 +21,14 @@ void UIExitLevelSequence::StartReturnToLevelSelectSequence() {
 
 void UIExitLevelSequence::ResetEffect() {
     fadeSequence.Kill();
-    isLeavingLevel = false;
     restartLevelVisualsGameobject->SetActive(false);
 }
 
 void UIExitLevelSequence::FadeInAndOut(float seconds, const Event<>& onCovered, const Event<>& onClear) {
     fadeSequence.Kill();
-    isLeavingLevel = true;
     restartLevelVisualsGameobject->SetActive(true);
     fadeSequence = Tween::Sequence(this)
                        .Append(UITween::Fade(this, restartLevelFader, 1, seconds / 2))
-                       .Call([this] { isLeavingLevel = false; })
                        .Call(onCovered)
                        .Append(UITween::Fade(this, restartLevelFader, 0, seconds / 2))
                        .Call(onClear)

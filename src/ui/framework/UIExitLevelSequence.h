@@ -18,8 +18,6 @@ public:
     void StartGameRestartSequence();
     void StartReturnToLevelSelectSequence();
     void ResetEffect();
-    // From the start of a sequence until the screen is covered, when the level is reloaded or unloaded.
-    bool IsLeavingLevel() const { return isLeavingLevel; }
 
 private:
     void FadeInAndOut(float seconds, const Event<>& onCovered, const Event<>& onClear);
@@ -29,5 +27,4 @@ private:
     float restartLevelFadingDuration = 3;  // there and back
     float levelSelectionFadingDuration = 3;
     Tween fadeSequence;
-    bool isLeavingLevel = false;
 };

@@ -106,4 +106,8 @@ void AddFlowWords(Vocabulary& words) {
     words.commands["console"] = {ReadConsole};
     words.state["flow"] = {ReadFlow};
     words.state["panels"] = {ReadPanels};
+    words.state["stage"] = {[](Playtest&) -> Json {
+        const GameManager* manager = GameManager::Instance();
+        return manager ? Json(EnumName(manager->Stage())) : Json();
+    }};
 }

@@ -37,9 +37,13 @@ public:
 
 private:
     // A battle's result stops time within a second; one that stands with time running lets the battle go on under it.
+    // It stands only in the stage of the result, or under the curtain to the title screen.
     void CheckThatTheResultStopsTime() {
-        if (playtest.Read("/panels/UIPanelVictoryDefeat") == Json("Showing") && playtest.Read("/timeScale") == Json(1))
-            throw Failure("the result panel stands with time running");
+        if (playtest.Read("/panels/UIPanelVictoryDefeat") != Json("Showing")) return;
+        if (playtest.Read("/timeScale") == Json(1)) throw Failure("the result panel stands with time running");
+        const Json stage = playtest.Read("/stage").value_or(Json());
+        if (stage != Json("Result") && stage != Json("Closing"))
+            throw Failure("the result panel stands in the stage " + stage.dump());
     }
 
     void Act() {
@@ -129,12 +133,12 @@ private:
 // Taps its way back to the title screen from wherever the monkey has left the game.
 void GoHome(Playtest& playtest) {
     constexpr int Patience = 180;  // in seconds; a finale has to be waited out
-    // The first of these that is there is tapped.
+    // The first of these that is there is tapped. The hologram in AR has no menu; its back button leads to one.
     constexpr const char* WaysOut[] = {
         "CloseConsole", "ConsentAccept", "PermissionAllow",     "ReviewNeutral",
         "ErrorClose",   "ARClose",       "ReinforcementsClose", "DifficultyClose",
         "OfferNo",      "CutsceneClose", "CutsceneScreen",      "ReturnHome",
-        "Home",         "Settings",
+        "Home",         "Settings",      "LevelsBack",
     };
 
     for (int second = 0; second < Patience; ++second) {
