@@ -153,7 +153,7 @@ TEST_F(Planets, APlanetDiesOnScheduleAndTakesItsShipsAlong) {
     std::vector<int> died;
     Level().PlanetController()->OnPlanetDied.Add(this, [&](int id) { died.push_back(id); });
     const Ref<Planet> view = Level().PlanetController()->GetPlanet(EnemyHome);
-    const Renderer* surface = view->Object()->FindDescendant("Surface")->Get<Renderer>();
+    const Renderer* surface = Need<Renderer>(view->Object()->FindDescendant("Surface"));
     Force(EnemyHome, {{9, Alive, Dead}, {4, Alive, Dying}, {2, Dying, Dead}});
 
     EXPECT_NEAR(SecondsUntilStatus(EnemyHome, Dying), 4, Frames3);

@@ -45,7 +45,7 @@ planets:
     static Planet* View() { return Level().PlanetController()->GetPlanet(Subject); }
     static SceneObject* Part(std::string_view name) { return View()->Object()->FindDescendant(name); }
     static bool Shows(std::string_view name) { return Part(name)->IsActiveInHierarchy(); }
-    static Color RingAt(float turns) { return Part("Arcs")->Get<Line>()->Gradient().Evaluate(turns); }
+    static Color RingAt(float turns) { return Need<Line>(Part("Arcs"))->Gradient().Evaluate(turns); }
 
     struct Label {
         std::string text;
@@ -74,7 +74,7 @@ TEST_F(PlanetViewTest, EveryPlanetAndRingTypeHasLooksOfItsOwn) {
     std::set<const Texture*> textures{nullptr};
     for (int type = 1; type <= static_cast<int>(PlanetType::Planet_09_Alien_02); ++type) {
         const auto planet = settings->PlanetPrefabSettingsContainer()->GetPlanetPrefab(static_cast<PlanetType>(type));
-        const auto* surface = planet->Object()->FindDescendant("Surface")->Get<Renderer>();
+        const auto* surface = Need<Renderer>(planet->Object()->FindDescendant("Surface"));
         EXPECT_TRUE(textures.insert(surface->SharedMaterial()->GetTexture("_BaseMap").get()).second) << type;
     }
     for (int type = 1; type <= static_cast<int>(PlanetRingType::Ring_11); ++type) {
@@ -153,7 +153,7 @@ TEST_F(PlanetViewTest, TheSelectionRimPulsesWhilePausedAndAFlashEndsByItself) {
     using State = PlanetInfoOutline::State;
     PlayWith("population: 60");
     Time::SetScale(0);
-    const auto* rim = Part("Outline")->Get<Renderer>();
+    const auto* rim = Need<Renderer>(Part("Outline"));
     const auto alpha = [&] { return rim->IsEnabled() ? rim->Properties().GetFloat("_Alpha") : -1; };
 
     View()->ToggleSelectionMarker(State::Selected);
@@ -200,7 +200,7 @@ TEST_F(PlanetViewTest, AnOrbitHoldsInAMovedAndScaledWorldAndEndsWithItsPlanet) {
     }
 
     const Ref<PlanetOrbit> orbit = Scenes::Find<PlanetOrbit>();
-    const auto lineColor = [&] { return orbit->Object()->Get<Line>()->MaterialInstance()->MainColor(); };
+    const auto lineColor = [&] { return Need<Line>(orbit->Object())->MaterialInstance()->MainColor(); };
     EXPECT_EQ(lineColor(), PlayerColor(Enemy));
     PlanetAt(Subject)->Setter().SetOwnerName(Third);
     RunFor(1.1f);
@@ -226,7 +226,7 @@ TEST_F(PlanetViewTest, TheSatelliteCirclesTheHumansPlanetAndExplodesWhenItIsLost
     const Vec3 lastPosition = PlanetAt(Subject)->SatellitePosition();
     RunFor(0.5f);
     EXPECT_FALSE(controller->HasSatellite());
-    EXPECT_FALSE(Part("Model")->Get<Renderer>()->IsEnabled());
+    EXPECT_FALSE(Need<Renderer>(Part("Model"))->IsEnabled());
     EXPECT_EQ(PlanetAt(Subject)->SatellitePosition(), lastPosition);
     EXPECT_EQ(std::ranges::count(sounds, "SFX_Satellite_Explosion"), 1);
 }

@@ -17,7 +17,7 @@ constexpr float NoClick = 0.03f;  // about twice the tones' own steepest step
 class SilentAudioTest : public EngineTest {
 protected:
     AudioSource* Play(std::string_view clip, std::string_view fields = "") {
-        auto* source = Spawn(fmt::format("AudioSource: {{clip: {}, {}}}", clip, fields))->Get<AudioSource>();
+        auto* source = Need<AudioSource>(Spawn(fmt::format("AudioSource: {{clip: {}, {}}}", clip, fields)));
         source->Play();
         return source;
     }

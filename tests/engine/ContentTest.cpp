@@ -93,8 +93,8 @@ children:
       Barrel: {scale: 2}
   Right: {template: turret.yaml}
 )");
-    const Turret* left = fort->Child(0)->Get<Turret>();
-    const Turret* right = fort->Child(1)->Get<Turret>();
+    const Turret* left = Need<Turret>(fort->Child(0));
+    const Turret* right = Need<Turret>(fort->Child(1));
 
     EXPECT_EQ(left->range, 7);
     EXPECT_EQ(left->mood, Mood::Angry);
@@ -114,7 +114,7 @@ TEST_F(ContentTest, ACopyTakesCurrentValuesRemapsInnerReferencesAndSharesTheRest
     original->range = 42;
     original->partner = turrets.Instantiate();
 
-    const Turret* copy = original->Object()->Instantiate()->Get<Turret>();
+    const Turret* copy = Need<Turret>(original->Object()->Instantiate());
 
     EXPECT_EQ(copy->range, 42);
     EXPECT_EQ(copy->mounts[0].barrel, copy->Object()->FindDescendant("Barrel"));

@@ -47,9 +47,8 @@ TEST(Gradient, IsReadInEveryFormAndBlendsOrSteps) {
 }
 
 TEST_F(SplineTest, MovesByDistanceAndLeavesProgressUnclamped) {
-    const auto* loop =
-        Spawn("{scale: 2, BezierSpline: {loop: true, through: [[0, 0, 0], [5, 0, 5], [30, 0, 0], [5, 0, -5]]}}")
-            ->Get<BezierSpline>();
+    const auto* loop = Need<BezierSpline>(
+        Spawn("{scale: 2, BezierSpline: {loop: true, through: [[0, 0, 0], [5, 0, 5], [30, 0, 0], [5, 0, -5]]}}"));
     float progress = 0;
     Vec3 position = loop->PointAt(0);
     for (int steps = 0; progress <= 1; steps++) {

@@ -97,10 +97,10 @@ TEST_F(Tutorial, ThePopupCoversNeitherThePlanetThatItPointsAtNorAnyOtherNorTheir
     popup->Object()->SetLocalPosition(PlanetAt(1)->Position());
     popup->Show();
     SceneObject& eye = *GameManager::Instance()->GameController()->MainCamera();
-    const Camera& camera = *eye.Get<Camera>();
+    const Camera& camera = *Need<Camera>(&eye);
     const auto bounds = [&](const char* name) {
         Rect seen{Vec2(Math::Infinity), Vec2(-Math::Infinity)};
-        for (const Vec3& corner : popup->Object()->FindDescendant(name)->Get<RectLayout>()->WorldCorners()) {
+        for (const Vec3& corner : Need<RectLayout>(popup->Object()->FindDescendant(name))->WorldCorners()) {
             seen.min = glm::min(seen.min, Vec2(camera.WorldToScreenPoint(corner)));
             seen.max = glm::max(seen.max, Vec2(camera.WorldToScreenPoint(corner)));
         }

@@ -185,7 +185,7 @@ protected:
 
     FXAndSFXManager* Initialized(std::string_view overrides = "") {
         auto* manager =
-            Spawn(fmt::format("template: templates/FXAndSFXManager.yaml\n{}", overrides))->Get<FXAndSFXManager>();
+            Need<FXAndSFXManager>(Spawn(fmt::format("template: templates/FXAndSFXManager.yaml\n{}", overrides)));
         manager->Initialize();
         return manager;
     }

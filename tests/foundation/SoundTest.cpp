@@ -37,7 +37,7 @@ children:
     }
 
     static SoundPlayer* Initialized(SceneObject* object) {
-        auto* player = object->Get<SoundPlayer>();
+        auto* player = Need<SoundPlayer>(object);
         player->Initialize();
         return player;
     }
@@ -294,7 +294,7 @@ TEST_F(SoundTest, EveryNamedSoundIsAudibleAndUnclipped) {
         playEach(file, Initialized(Content::LoadTemplate(file).Instantiate()), SoundCatalogue::SoundsOf(file));
     }
     for (const std::string& file : lists) {
-        auto* player = Spawn("SoundPlayer: {}")->Get<SoundPlayer>();
+        auto* player = Need<SoundPlayer>(Spawn("SoundPlayer: {}"));
         SoundList* list = Content::LoadTemplate<SoundList>(file).Instantiate(player->Object());
         player->Initialize({list});
         playEach(file, player, list->Sounds());

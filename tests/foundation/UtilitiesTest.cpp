@@ -114,12 +114,11 @@ TEST(AspectRatioHelperTest, ATieRoundsToNarrow) {
 }
 
 TEST_F(DeviceFitTest, PanelsFollowTheSafeAreaExceptWhileTheWindowHasNoSize) {
-    auto* panel = Spawn(R"(
+    auto* panel = Need<RectLayout>(Spawn(R"(
 Canvas: {}
 SafeAreaScaler: {panelList: [Panel]}
 children: {Panel: {RectLayout: {anchor: Fill}}})")
-                      ->Child(0)
-                      ->Get<RectLayout>();
+                                       ->Child(0));
     Screen::Resize(1000, 500);
     Screen::SetSafeArea({{100, 50}, {750, 500}});
     Step();
@@ -134,10 +133,10 @@ using DeveloperToolsTest = GameTest;
 TEST_F(DeveloperToolsTest, FrameCountersBearPausesAndFramesOfNoDuration) {
     FPSCounterOverlay::SetVisible(true);
     FPSCounterOverlay::SetVisible(true);
-    const Ref<Text> overlay = Scenes::FindObject("FPSText")->Get<Text>();
+    const Ref<Text> overlay = Need<Text>(Scenes::FindObject("FPSText"));
     Scenes::Load("Empty");
     Step();
-    const Text* readOut = Spawn("{FPSReadOut: {}, Text: {text: none}}")->Get<Text>();
+    const Text* readOut = Need<Text>(Spawn("{FPSReadOut: {}, Text: {text: none}}"));
     Time::SetScale(0);
     StepFrame(0);
     RunFor(1.1f);
@@ -158,8 +157,8 @@ TEST_F(DeveloperToolsTest, TheFaderKeepsTheColourAndBearsEqualDistances) {
             Spawn(fmt::format("{{SpriteRenderer: {{color: [1, 0.5, 0]}}, ObjectPropertyFader: {{spriteRenderers: [.], "
                               "maxDistance: {}}}}}",
                               maxDistance));
-        object->Get<ObjectPropertyFader>()->UpdateAlpha({0, 0, distance});
-        return object->Get<SpriteRenderer>()->Properties().GetColor("_Color");
+        Need<ObjectPropertyFader>(object)->UpdateAlpha({0, 0, distance});
+        return Need<SpriteRenderer>(object)->Properties().GetColor("_Color");
     };
     EXPECT_EQ(colorAt(10, 7.5f), (Color{1, 0.5f, 0, 0.5f}));
     EXPECT_EQ(colorAt(10, 50).a, 1);

@@ -480,8 +480,7 @@ using IntroTest = ServicesTest;
 
 TEST_F(IntroTest, TheOutroEndsByItselfOrByATapThatIsNotTooEarly) {
     for (const bool skips : {false, true}) {
-        auto* intro =
-            Spawn("template: templates/starter/StarterAnimation.yaml")->Get<ZQ::Starter::ZQStarterAnimation>();
+        auto* intro = Need<ZQ::Starter::ZQStarterAnimation>(Spawn("template: templates/starter/StarterAnimation.yaml"));
         intro->OnIntroSequenceComplete.Add(this, [intro] { intro->FadeOutStarter(true); });
         intro->OnOutroSequenceComplete.Add(this, Note("complete"));
         intro->OnOutroSequenceSkipped.Add(this, Note("skipped"));

@@ -296,13 +296,13 @@ TEST_F(LanguageThreadTest, TheGameMayQuitInTheMiddleOfARead) {
 
 TEST_F(LanguageThreadTest, TextsLocaliseWhenTheirOwnModuleIsThereOrWhenAsked) {
     const auto label = [&](const char* text, const char* snippet) {
-        return Spawn(fmt::format("Text: {{text: {}}}\n{}", text, snippet))->Get<Text>();
+        return Need<Text>(Spawn(fmt::format("Text: {{text: {}}}\n{}", text, snippet)));
     };
     Text* early = label("Play", "LanguageTMPSnippet: {autoLocalize: true}");
     Text* custom = label("Quit", "LanguageTextSnippet: {autoLocalize: true, isCustomLocalization: true}");
     Text* manual = label("Play", "LanguageTMPSnippet: {}");
     Text* doomed = label("Play", "LanguageTMPSnippet: {autoLocalize: true}");
-    Spawn("LanguageTMPSnippet: {autoLocalize: true}")->Get<LanguageTMPSnippet>()->Localize();
+    Need<LanguageTMPSnippet>(Spawn("LanguageTMPSnippet: {autoLocalize: true}"))->Localize();
     Load("Other");
     EXPECT_EQ(early->String(), "Play");
 
@@ -314,7 +314,7 @@ TEST_F(LanguageThreadTest, TextsLocaliseWhenTheirOwnModuleIsThereOrWhenAsked) {
     EXPECT_EQ(late->String(), "Jouer");
     EXPECT_EQ(custom->String(), "Quitter");
     EXPECT_EQ(manual->String(), "Play");
-    manual->Object()->Get<LanguageTMPSnippet>()->Localize();
+    Need<LanguageTMPSnippet>(manual->Object())->Localize();
     EXPECT_EQ(manual->String(), "Jouer");
 }
 

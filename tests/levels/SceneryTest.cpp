@@ -41,18 +41,18 @@ TEST_F(Scenery, TheLastEntryAppearsFirstAndEachKindInItsOwnWay) {
         "{type: Decoration_Asteroid_01, scale: 2}, {type: Decoration_Starfield_02}, {type: "
         "Decoration_Asteroid_Group_01, scale: 3}, {type: SpaceStation_Full}");
     const SceneObject* rock = Entry(0);
-    const auto* stars = Entry(1)->Get<Starfield>();
+    const auto* stars = Need<Starfield>(Entry(1));
     const SceneObject* group = Entry(2);
     const SceneObject* station = Entry(3)->Child(0);
     const auto* lights = station->GetInChildren<ParticleSystem>();
     RunFor(1);
     EXPECT_EQ(rock->LocalScale(), Vec3(0));
     EXPECT_EQ(stars->Color().a, 0);
-    EXPECT_FALSE(station->Get<Renderer>()->IsEnabled());
+    EXPECT_FALSE(Need<Renderer>(station)->IsEnabled());
 
     scenery.AnimateIn();
     RunFor(0.5f);
-    EXPECT_TRUE(station->Get<Renderer>()->IsEnabled());
+    EXPECT_TRUE(Need<Renderer>(station)->IsEnabled());
     EXPECT_FALSE(lights->IsPlaying());
     EXPECT_GT(group->Children().back()->LocalScale().x, 0);
     EXPECT_EQ(group->Child(0)->LocalScale().x, 0);

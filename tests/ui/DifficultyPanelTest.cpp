@@ -21,7 +21,7 @@ UIPanelManager: {panels: [DifficultyPanel]}
 children:
   DifficultyPanel: {template: templates/panels/Difficulty.yaml}
 )");
-        auto* manager = interface->Get<UIPanelManager>();
+        auto* manager = Need<UIPanelManager>(interface);
         manager->Initialize();
         panel = manager->GetPanel<UIPanelDifficultyLevel>();
     }

@@ -28,7 +28,7 @@ protected:
     // Each gesture is authored active, as the in-game panel's are.
     template <class Gesture>
     Gesture* SpawnGesture(const std::string& yaml) {
-        auto* gesture = Spawn(yaml)->Get<Gesture>();
+        auto* gesture = Need<Gesture>(Spawn(yaml));
         gesture->Initialize();
         return gesture;
     }
@@ -52,7 +52,7 @@ protected:
             "Trail/Sparks, particleMoveDuration: 0.8}, children: {Start: {position: [-1, 0, 0]}, End: {position: [1, "
             "0, 0]}, Trail: {children: {Sparks: {ParticleSystem: {loop: true, rate: 100, lifetime: [1, 1]}}}}}}");
         trail = drag->Object()->FindDescendant("Trail");
-        sparks = trail->FindDescendant("Sparks")->Get<ParticleSystem>();
+        sparks = Need<ParticleSystem>(trail->FindDescendant("Sparks"));
         return drag;
     }
 
@@ -133,8 +133,8 @@ TEST_F(HintTest, OnlyTheTapKeepsMovingWhileTimeStandsStill) {
 
 TEST_F(HintTest, APopupStaysUprightWhileTheCameraRollsAndAMarkerRollsWithIt) {
     SceneObject* world = GameManager::InstanceTransform();
-    auto* marker = Spawn("template: templates/tutorials/PlanetMarker.yaml", world)->Get<TutorialWorldSpaceObject>();
-    auto* popup = Spawn("template: templates/tutorials/PlanetPopup.yaml", world)->Get<TutorialWorldSpacePopup>();
+    auto* marker = Need<TutorialWorldSpaceObject>(Spawn("template: templates/tutorials/PlanetMarker.yaml", world));
+    auto* popup = Need<TutorialWorldSpacePopup>(Spawn("template: templates/tutorials/PlanetPopup.yaml", world));
     for (TutorialWorldSpaceObject* hint : {marker, static_cast<TutorialWorldSpaceObject*>(popup)}) {
         hint->Initialize();
         EXPECT_FALSE(hint->Object()->IsActiveSelf());
@@ -171,12 +171,12 @@ TEST_F(HintTest, TheChangeViewHintsPointAtTheButtonWithoutCoveringIt) {
             Screen::Resize(size.x, size.y);
             Step(2);
             SCOPED_TRACE(fmt::format("{}, {}x{}", name, size.x, size.y));
-            const std::array<Vec3, 4> round = button->Get<RectLayout>()->WorldCorners();
+            const std::array<Vec3, 4> round = Need<RectLayout>(button)->WorldCorners();
             const Vec2 middle = (Vec2(round[0]) + Vec2(round[2])) / 2.0f;
             const float radius = glm::length(Vec2(round[3]) - Vec2(round[0])) / 2;
             ASSERT_GT(radius, 10);
             const SceneObject* hand = panel->Object()->FindDescendant(name)->FindDescendant("Finger");
-            const std::array<Vec3, 4> corners = hand->Get<RectLayout>()->WorldCorners();
+            const std::array<Vec3, 4> corners = Need<RectLayout>(hand)->WorldCorners();
             for (size_t corner = 0; corner < corners.size(); ++corner) {
                 const Vec2 from(corners[corner]);
                 const Vec2 to(corners[(corner + 1) % corners.size()]);

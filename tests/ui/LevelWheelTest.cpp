@@ -59,7 +59,7 @@ protected:
     std::vector<UIPanelButtonLevel*> Buttons() const {
         std::vector<UIPanelButtonLevel*> buttons;
         for (UIPanelButtonLevel* button : wheel->Object()->GetAllInChildren<UIPanelButtonLevel>()) {
-            if (button->Object()->Get<DynamicRadialElement>()->IsOnScreen()) buttons.push_back(button);
+            if (Need<DynamicRadialElement>(button->Object())->IsOnScreen()) buttons.push_back(button);
         }
         std::ranges::sort(buttons, std::greater(), [](const auto* button) { return button->Object()->Position().y; });
         return buttons;

@@ -25,11 +25,10 @@ protected:
     // `panel` is the panel's object as a YAML map on one line.
     template <class T = UIPanel>
     T* SpawnPanel(const std::string& panel) {
-        manager = Spawn(
-                      "{template: templates/ui/PanelManager.yaml, UIPanelManager: {panels: [Subject]}, "
-                      "children: {Subject: " +
-                      panel + "}}")
-                      ->Get<UIPanelManager>();
+        manager = Need<UIPanelManager>(
+            Spawn("{template: templates/ui/PanelManager.yaml, UIPanelManager: {panels: [Subject]}, "
+                  "children: {Subject: " +
+                  panel + "}}"));
         manager->Initialize();
         return manager->GetPanel<T>();
     }
@@ -145,8 +144,8 @@ TEST_F(PanelTest, AResultShowsTryAgainInItsOwnColourOnlyBesideNextBattle) {
     const SceneObject* panel = result->Object();
     SceneObject* tryAgain = panel->FindDescendant("TryAgain");
     SceneObject* nextBattle = panel->FindDescendant("NextBattle");
-    const Color authored = tryAgain->Get<Image>()->Color();
-    const float wide = panel->FindDescendant("Choices")->Get<RectLayout>()->Size().x;
+    const Color authored = Need<Image>(tryAgain)->Color();
+    const float wide = Need<RectLayout>(panel->FindDescendant("Choices"))->Size().x;
     const Color recoloured(0.2f, 0.9f, 0.3f, 1);
 
     const struct {
@@ -159,16 +158,15 @@ TEST_F(PanelTest, AResultShowsTryAgainInItsOwnColourOnlyBesideNextBattle) {
                  {false, GameMode::QuickBattle, true, true, true}};
     for (const auto& with : cases) {
         // The next-battle button may have been recoloured since the panel started; try again follows it as it is now.
-        nextBattle->Get<Image>()->SetColor(with.isVictory ? recoloured : Color(0.1f, 0.5f, 0.9f, 1));
+        Need<Image>(nextBattle)->SetColor(with.isVictory ? recoloured : Color(0.1f, 0.5f, 0.9f, 1));
         GameConfig::SetSelectedGameMode(with.mode);
         result->ShowResult(with.isVictory);
         const auto what = testing::Message() << (with.isVictory ? "won " : "lost ") << EnumName(with.mode);
         EXPECT_EQ(tryAgain->IsActiveSelf(), with.tryAgainShown) << what;
         EXPECT_EQ(nextBattle->IsActiveSelf(), with.nextBattleShown) << what;
-        EXPECT_EQ(tryAgain->Get<Image>()->Color(),
-                  with.tryAgainOwnColour ? authored : nextBattle->Get<Image>()->Color())
+        EXPECT_EQ(Need<Image>(tryAgain)->Color(), with.tryAgainOwnColour ? authored : Need<Image>(nextBattle)->Color())
             << what;
-        const float width = panel->FindDescendant("Choices")->Get<RectLayout>()->Size().x;
+        const float width = Need<RectLayout>(panel->FindDescendant("Choices"))->Size().x;
         EXPECT_TRUE(with.tryAgainOwnColour ? width == wide : width < wide) << what << ": " << width;
         result->HidePanel(true);
     }
@@ -181,7 +179,7 @@ TEST_F(PanelTest, TheTypeWriterRevealsWholeCharactersAndArabicFromTheEnd) {
         game.conditions.locale = locale;
         Restart();
         const auto* text =
-            Spawn("{Text: {text: ä艦b}, UITextTypeWriter: {autoInitializeAndPlay: true, typeSpeed: 1}}")->Get<Text>();
+            Need<Text>(Spawn("{Text: {text: ä艦b}, UITextTypeWriter: {autoInitializeAndPlay: true, typeSpeed: 1}}"));
         for (const std::string& expected : steps) {
             RunFor(0.5f);
             EXPECT_EQ(text->String(), expected) << locale;
@@ -191,10 +189,9 @@ TEST_F(PanelTest, TheTypeWriterRevealsWholeCharactersAndArabicFromTheEnd) {
 }
 
 TEST_F(PanelTest, TheExitFaderCallsWhoWasThereWhenItBeganAndARestartCancelsAReturn) {
-    auto* fader = Spawn(
-                      "{UIExitLevelSequence: {restartLevelVisualsGameobject: Fader, restartLevelFader: Fader}, "
-                      "children: {Fader: {active: false, Image: {color: black}}}}")
-                      ->Get<UIExitLevelSequence>();
+    auto* fader = Need<UIExitLevelSequence>(
+        Spawn("{UIExitLevelSequence: {restartLevelVisualsGameobject: Fader, restartLevelFader: Fader}, "
+              "children: {Fader: {active: false, Image: {color: black}}}}"));
     fader->OnFadedIn.Add(this, [this] { log += "covered "; });
     fader->OnFadedOut.Add(this, [this] { log += "clear "; });
     fader->OnFadedInForLevelRestart.Add(this, [this] { log += "restart "; });
@@ -220,11 +217,10 @@ TEST_F(PanelTest, TheExitFaderCallsWhoWasThereWhenItBeganAndARestartCancelsARetu
 }
 
 TEST_F(PanelTest, APulseRestartedRunsOnceAndStopsWhereItIs) {
-    auto* pulse = Spawn(
-                      "{UIPulseController: {pulseConfigs: [{pulseImage: Glow, pulseTargetColor: [1, 0, 0, 1]}], "
-                      "pulseDuration: 1}, children: {Glow: {Image: {color: [0, 0, 1, 1]}}}}")
-                      ->Get<UIPulseController>();
-    const auto* glow = pulse->Object()->FindDescendant("Glow")->Get<Image>();
+    auto* pulse = Need<UIPulseController>(
+        Spawn("{UIPulseController: {pulseConfigs: [{pulseImage: Glow, pulseTargetColor: [1, 0, 0, 1]}], "
+              "pulseDuration: 1}, children: {Glow: {Image: {color: [0, 0, 1, 1]}}}}"));
+    const auto* glow = Need<Image>(pulse->Object()->FindDescendant("Glow"));
     pulse->Initialize();
     Time::SetScale(0);  // it runs while the game is paused
 

@@ -324,7 +324,7 @@ TEST_F(RenderTest, PicturesWithoutColourTakeAQuarterOrHalfOfTheDeviceAndDrawAsIn
 
         Restart();
         SetUpScene();
-        auto* sprite = Spawn("{position: [0, 0, 1], scale: 2, SpriteRenderer: {}}")->Get<SpriteRenderer>();
+        auto* sprite = Need<SpriteRenderer>(Spawn("{position: [0, 0, 1], scale: 2, SpriteRenderer: {}}"));
         graphics->DrawOffscreen();
         const double before = graphics->Statistics().textureMegabytes;
         sprite->SetSprite(colour);
@@ -372,9 +372,8 @@ TEST_F(RenderTest, FarViewsOfShipsShareTheirCornersAndLookAsTheirFacesDid) {
     // As far off as a far view is drawn, magnified, and lit by the sun in a colour that shows it rather than with the
     // shine of a ship of a swarm.
     camera->SetFieldOfView(2);
-    auto* renderer = Spawn(R"({position: [0, 0, 30], rotation: [30, 140, 0],
-        MeshRenderer: {mesh: {shape: Quad}, material: {template: materials/Hull.yaml, values: {_BaseColor: "#6080f0"}}}})")
-                         ->Get<MeshRenderer>();
+    auto* renderer = Need<MeshRenderer>(Spawn(R"({position: [0, 0, 30], rotation: [30, 140, 0],
+        MeshRenderer: {mesh: {shape: Quad}, material: {template: materials/Hull.yaml, values: {_BaseColor: "#6080f0"}}}})"));
     int ships = 0;
     for (const auto& [path, views] : ModelFiles()) {
         const Mesh& far = Content::Load<Mesh>(path)->AtPixelRadius(0);
@@ -541,7 +540,7 @@ TEST_F(RenderTest, OverlayCameraDrawsItsLayerOverNearerThings) {
     AddSquare({0, 0, 5}, {0, 1, 0})->Object()->SetLayer(3);
     SceneObject* overlay = Spawn("Camera: {overlay: true, layers: [3]}");
     EXPECT_EQ(Centre(), Red);
-    camera->Stack().emplace_back(overlay->Get<Camera>());
+    camera->Stack().emplace_back(Need<Camera>(overlay));
     EXPECT_EQ(Centre(), Green);
     overlay->Destroy();
     Step();

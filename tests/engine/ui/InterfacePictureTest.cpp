@@ -80,7 +80,7 @@ TEST_F(InterfacePictureTest, TextStillShowsAfterItsAtlasHasFilledUp) {
 
 TEST_F(InterfacePictureTest, TextInTheWorldTakesItsPropertyBlocksColour) {
     Spawn("{position: [0, 0, -10], Camera: {bloom: 0}}");
-    auto* text = Spawn("Text3D: {text: ■, size: 1000}")->Get<Text3D>();
+    auto* text = Need<Text3D>(Spawn("Text3D: {text: ■, size: 1000}"));
     text->Properties().SetColor(ShaderProperty("_Color"), Color{0.4f, 0, 0});
     Show(" {}");
     EXPECT_NEAR(RedAt(0, 0), 102, 2);

@@ -114,7 +114,7 @@ TEST_F(PointerTest, TheReleaseGoesToThePressedObjectAndAClickKnowsOfItsDrag) {
 
 TEST_F(PointerTest, AHandlerMayEndTheDragOrDestroyItsObject) {
     Watch(Surface);
-    auto* pad = Named("Pad")->Get<PointerTrigger>();
+    auto* pad = Need<PointerTrigger>(Named("Pad"));
     pad->Exited.Add(this, [](const PointerEvent& event) { PointerRouter::EndDrag(event.pointerId); });
     Input::QueueTouchDown(0, Middle);
     Input::QueueTouchMove(0, Middle + 50.0f);
@@ -155,12 +155,12 @@ children:
     EXPECT_THAT(Controls(), ElementsAre("Last", "First"));
     EXPECT_THAT(Tap(UIInspector::Controls()[1].point), ElementsAre("First"));
 
-    Named("Last")->Get<CanvasGroup>()->SetInteractable(false);
+    Need<CanvasGroup>(Named("Last"))->SetInteractable(false);
     EXPECT_THAT(Tap(Middle), IsEmpty());
     EXPECT_THAT(Controls(), ElementsAre("First"));
-    Named("Last")->Get<CanvasGroup>()->SetTakesInput(false);
+    Need<CanvasGroup>(Named("Last"))->SetTakesInput(false);
     EXPECT_THAT(Tap(Middle), ElementsAre("First"));
-    Named("Upper")->Get<Canvas>()->SetEnabled(false);
+    Need<Canvas>(Named("Upper"))->SetEnabled(false);
     EXPECT_THAT(Tap({50, 360}), ElementsAre("Covered"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(PointerTest, AModalCanvasTakesAllInputUntilEachPressHasEnded) {
 
     SceneObject* dialog = Watch(
         "{Canvas: {modal: true}, children: {Close: {RectLayout: {anchor: Top, size: 80}, Button: {key: Escape}}}}");
-    Named("Close")->Get<Button>()->OnClick.Add(this, [dialog] { dialog->SetActive(false); });
+    Need<Button>(Named("Close"))->OnClick.Add(this, [dialog] { dialog->SetActive(false); });
     Step();
     ASSERT_EQ(Input::Touches().size(), 1u);
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Canceled);

@@ -32,7 +32,7 @@ protected:
         Step();
     }
 
-    VideoPlayer* player = Spawn("{VideoPlayer: {audioSource: .}, AudioSource: {}}")->Get<VideoPlayer>();
+    VideoPlayer* player = Need<VideoPlayer>(Spawn("{VideoPlayer: {audioSource: .}, AudioSource: {}}"));
     std::vector<std::string> events;
 };
 
@@ -47,7 +47,7 @@ TEST_F(VideoPlayerTest, KeepsToItsSoundThroughLongFramesAndPauses) {
     Audio::SetPaused(false);
     Step(2);
     EXPECT_NEAR(player->PlaybackTime(), 4, 0.05);
-    EXPECT_NEAR(player->PlaybackTime(), player->Object()->Get<AudioSource>()->PlaybackTime(), 1.5 * FrameSeconds);
+    EXPECT_NEAR(player->PlaybackTime(), Need<AudioSource>(player->Object())->PlaybackTime(), 1.5 * FrameSeconds);
 
     player->SetMute(true);
     Listen(0.3f);
